@@ -53,11 +53,9 @@ int PlanesCommand::run(CliContext &context, const QStringList &args)
         throw Error(QStringLiteral("节目%1不存在（共%2个节目）。").arg(n).arg(programs));
 
     ProgramPreparation preparation;
-    const PreparedProgram prepared = preparation.prepare(ws, n - 1);
+    const PreparedProgram prepared = preparation.render(ws, n - 1);
     for (const QString &text : prepared.messages)
         context.err() << text << "\n";
-    if (prepared.skippedPictureZones > 0)
-        context.err() << "picture zones are not rendered yet: " << prepared.skippedPictureZones << " left dark\n";
     const QImage image = picture(ws, n - 1);
     if (image.isNull())
         throw Error(QStringLiteral("节目%1没有要发送的行。").arg(n));

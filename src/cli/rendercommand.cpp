@@ -3,11 +3,8 @@
 #include "cli/clicontext.h"
 
 #include "content/richtextzone.h"
-#include "content/textzone.h"
-#include "layout/clockrenderer.h"
+#include "layout/zonerendering.h"
 #include "model/error.h"
-
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -43,47 +40,30 @@ int RenderCommand::run(CliContext &context, const QStringList &args)
     if (onlyProgram > programs)
         throw Error(QStringLiteral("节目%1不存在（共%2个节目）。").arg(onlyProgram).arg(programs));
 
-    TextRenderer renderer;
-    ClockRenderer clocks;
-    QTextDocument document;
+    ZoneRendering rendering;
     for (int p = onlyProgram ? onlyProgram : 1; p <= (onlyProgram ? onlyProgram : programs); ++p) {
         const int zones = std::clamp(ws.program(p).ZoneCount, 0, MaxZonesUsed);
         if (onlyZone > zones)
             throw Error(QStringLiteral("节目%1没有分区%2（共%3个分区）。").arg(p).arg(onlyZone).arg(zones));
         for (int z = onlyZone ? onlyZone : 1; z <= (onlyZone ? onlyZone : zones); ++z) {
-            ZoneRecord &zone = ws.program(p).Zones[z];
+            const ZoneRecord &zone = ws.program(p).Zones[z];
             ws.CurrentProgram = p;
             ws.CurrentZone = z;
-            if (zone.ZoneType == ClockZone) {
-                const ClockRender shown = clocks.ClocktoImage(ws, ClockMode::Preview);
-                context.out() << p << " " << z << " " << zoneKindName(zone.ZoneType) << " " << zone.Width << "x"
-                              << zone.Height << " pages=1 content-height=" << zone.ContentHeight
-                              << " file=" << shown.bitmapPath << "\n";
+            const QString kind = zoneKindName(zone.ZoneType);
+            const ZoneView shown = rendering.show(ws, p, z);
+            if (shown.documentMissing) {
+                context.err() << p << " " << z << " " << kind << ": no document " << shown.documentPath << "\n";
                 continue;
             }
-            if (zone.ZoneType == PictureZone) {
-                const RichTextLoad load = RichTextZone::load(document, ws, zone);
-                if (load.fileMissing) {
-                    context.err() << p << " " << z << " picture: no document " << load.path << "\n";
-                    continue;
-                }
-                if (load.importFailed)
-                    context.err() << p << " " << z << " picture: " << RichTextZone::importFailedTitle() << "\n";
-                const RichTextPreview shown = RichTextZone::yuelanrtf(document, ws, p, z);
-                context.out() << p << " " << z << " " << zoneKindName(zone.ZoneType) << " " << zone.Width << "x"
-                              << zone.Height << " pages=" << shown.pageCount
-                              << " content-height=" << shown.pageCount * zone.Height << " file=" << shown.bitmapPath
-                              << "\n";
+            if (shown.importFailed)
+                context.err() << p << " " << z << " " << kind << ": " << RichTextZone::importFailedTitle() << "\n";
+            if (!shown.rendered) {
+                context.err() << p << " " << z << " " << kind << ": unknown kind\n";
                 continue;
             }
-            if (zone.ZoneType != TextZone) {
-                context.err() << p << " " << z << " " << zoneKindName(zone.ZoneType) << ": unknown kind\n";
-                continue;
-            }
-            const ShownTextZone shown = TextZone::renderAndSave(renderer, ws, p, z, TextZone::choiceFromRecord(zone));
-            context.out() << p << " " << z << " " << zoneKindName(zone.ZoneType) << " " << zone.Width << "x"
-                          << zone.Height << " pages=" << shown.render.pageCount
-                          << " content-height=" << shown.render.ContentHeight << " file=" << shown.bitmapPath << "\n";
+            context.out() << p << " " << z << " " << kind << " " << zone.Width << "x" << zone.Height
+                          << " pages=" << shown.pages << " content-height=" << shown.contentHeight
+                          << " file=" << shown.bitmapPath << "\n";
         }
     }
     return ExitOk;

@@ -134,7 +134,6 @@ TransferResult RichTextZone::rtftobmp(QTextDocument &document, Workspace &worksp
     const int width = documentWidth(document);
     const int height = std::max(documentHeight(document), std::max(zone.Height, 1));
     const QImage bitmap = paint(document, width, height);
-    ZoneBitmap::writeForZone(workspace, workspace.CurrentProgram, workspace.CurrentZone, bitmap, width);
     return PlaneTransfer::transdata(bitmap, zone, workspace.WorkingSettings, workspace.planes());
 }
 

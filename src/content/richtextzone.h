@@ -47,9 +47,9 @@ public:
     // in the record); saves the zone bitmap. ContentHeight is left alone.
     static RichTextPreview yuelanrtf(QTextDocument &document, WorkspaceState &state, int program, int slot);
 
-    // rtftobmp: the send-time picture (at least one page high), saved under
-    // the current selection's name and transferred into the planes with the
-    // rich-text row limit.
+    // rtftobmp: the send-time picture (at least one page high) transferred
+    // into the planes with the rich-text row limit. Writes no file: the
+    // editor's bitmap stays as shown.
     static TransferResult rtftobmp(QTextDocument &document, Workspace &workspace, int programIndex, int slot);
 
     // The message box of a failed import: text "错误", title "文件读错误。".

@@ -63,7 +63,7 @@ GlyphCells &TextRenderer::cells(const QString &face, int pointSize, int cell)
     return *it->second;
 }
 
-TextRenderResult TextRenderer::render(const TextRenderInput &in)
+TextRenderResult TextRenderer::measure(const TextRenderInput &in)
 {
     const LedFontSize size = LedFontSizes::lookup(in.sizeText);
     TextRenderResult out;
@@ -79,7 +79,6 @@ TextRenderResult TextRenderer::render(const TextRenderInput &in)
     if (in.Width < 1 || out.Height < 1) {
         // Nothing to lay out into: one black page, at least one row high.
         const int rows = std::max(1, out.Height);
-        out.pages = blackImage(out.Width, rows);
         out.ContentHeight = rows;
         out.ViewBaseWidth = out.Width;
         out.ViewBaseHeight = rows;
@@ -87,14 +86,47 @@ TextRenderResult TextRenderer::render(const TextRenderInput &in)
         return out;
     }
 
-    GlyphCells &glyphs = cells(in.face, size.pointSize, size.cell);
+    const int w = in.Width;
+    const int h = out.Height;
+    const int n = out.cell;
+    qint64 height = 0;
+    if (out.continuous) {
+        const qint64 raw = in.couplet ? gbkCharCount(in.text) * n : qint64(in.text.size()) * n / 2;
+        const TextLayout::Strip strip = TextLayout::strip(raw, w, h);
+        height = strip.stackHeight;
+        out.ViewBaseWidth = int(std::min<qint64>(strip.width, MaxPixels));
+        out.ViewBaseHeight = h;
+    } else {
+        if (in.couplet) {
+            height = TextLayout::couplet(gbkCharCount(in.text), w, n, h, in.SingleLine).height;
+        } else {
+            const int b = TextLayout::bytesPerLine(w, n);
+            const qint64 count =
+                std::max<qint64>(TextLayout::lineCount(in.text, b), TextLayout::lines(in.text, b).size());
+            height = TextLayout::pagedHeight(count, in.SingleLine, n, h);
+        }
+        out.ViewBaseWidth = w;
+        out.ViewBaseHeight = int(std::min<qint64>(height, MaxPixels));
+    }
+    out.ContentHeight = int(std::min<qint64>(height, MaxPixels));
+    out.pageCount = out.ContentHeight / out.Height;
+    return out;
+}
+
+TextRenderResult TextRenderer::render(const TextRenderInput &in)
+{
+    TextRenderResult out = measure(in);
+    if (in.Width < 1 || out.Height < 1) {
+        out.pages = blackImage(out.Width, out.ContentHeight);
+        return out;
+    }
+    GlyphCells &glyphs = cells(in.face, out.pointSize, out.cell);
     if (out.continuous)
         renderContinuous(in, glyphs, out);
     else if (in.couplet)
         renderCouplet(in, glyphs, out);
     else
         renderPaged(in, glyphs, out);
-    out.pageCount = out.ContentHeight / out.Height;
     return out;
 }
 
@@ -106,11 +138,8 @@ void TextRenderer::renderContinuous(const TextRenderInput &in, GlyphCells &glyph
     const qint64 raw = in.couplet ? gbkCharCount(in.text) * n : qint64(in.text.size()) * n / 2;
     const TextLayout::Strip strip = TextLayout::strip(raw, w, h);
 
-    out.ViewBaseWidth = int(std::min<qint64>(strip.width, MaxPixels));
-    out.ViewBaseHeight = h;
     out.strip = blackImage(strip.width, h);
     out.pages = blackImage(w, strip.stackHeight);
-    out.ContentHeight = int(strip.stackHeight);
     if (out.strip.isNull())
         return;
 
@@ -143,12 +172,7 @@ void TextRenderer::renderPaged(const TextRenderInput &in, GlyphCells &glyphs, Te
     const int b = TextLayout::bytesPerLine(w, n);
     const QList<TextLayout::Line> lines = TextLayout::lines(in.text, b);
     const qint64 count = std::max<qint64>(TextLayout::lineCount(in.text, b), lines.size());
-    const qint64 height = TextLayout::pagedHeight(count, in.SingleLine, n, h);
-
-    out.pages = blackImage(w, height);
-    out.ContentHeight = int(height);
-    out.ViewBaseWidth = w;
-    out.ViewBaseHeight = int(height);
+    out.pages = blackImage(w, TextLayout::pagedHeight(count, in.SingleLine, n, h));
 
     const QRgb colour = textColour(in.ForeColor);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -164,11 +188,7 @@ void TextRenderer::renderCouplet(const TextRenderInput &in, GlyphCells &glyphs, 
     const int h = out.Height;
     const int n = out.cell;
     const TextLayout::Couplet layout = TextLayout::couplet(gbkCharCount(in.text), w, n, h, in.SingleLine);
-
     out.pages = blackImage(w, layout.height);
-    out.ContentHeight = int(layout.height);
-    out.ViewBaseWidth = w;
-    out.ViewBaseHeight = int(layout.height);
 
     const QRgb colour = textColour(in.ForeColor);
     const QByteArrayView text(in.text);

@@ -57,6 +57,9 @@ public:
     // Throws Error when the picture would be too large to hold in memory.
     TextRenderResult render(const TextRenderInput &input);
 
+    // The sizes render gives (content height, pages, cell), without drawing.
+    static TextRenderResult measure(const TextRenderInput &input);
+
     // 1 red, 2 green, 3 yellow; anything else red.
     static QRgb textColour(int foreColor);
 

@@ -69,9 +69,13 @@ public:
     static std::optional<ShownTextZone> memo1Change(TextRenderer &renderer, WorkspaceState &state,
                                                     const QByteArray &text, const TextPanelChoice &choice);
 
-    // doctobmp: the send-time render of a text zone (program index from 0),
-    // its bitmap saved under the current selection's name, then transferred
-    // into the planes with the text zones' row limit.
+    // What the zone shows, and so what is sent: its text when its file is a
+    // text file, saved or not; nothing for any other file.
+    static QByteArray shownText(const ZoneRecord &zone);
+
+    // doctobmp: the send-time render of a text zone (program index from 0)
+    // with the text it shows, transferred into the planes with the text
+    // zones' row limit. Writes no file: the editor's bitmap stays as shown.
     static TransferResult doctobmp(TextRenderer &renderer, Workspace &workspace, int programIndex, int slot);
 };
 

@@ -92,6 +92,14 @@ ClockRender ClockRenderer::ClocktoImage(Workspace &workspace, ClockMode mode)
     return renderCurrent(workspace, mode, std::nullopt);
 }
 
+TransferResult ClockRenderer::transferTemplate(Workspace &workspace, int program, int slot)
+{
+    ZoneRecord &zone = workspace.program(program).Zones[slot];
+    ClockLayout layout;
+    const QImage bitmap = draw(zone, workspace.WeekdayNames[6], ClockMode::Template, layout);
+    return PlaneTransfer::transdata(bitmap, zone, workspace.WorkingSettings, workspace.planes());
+}
+
 ClockRender ClockRenderer::panelRender(Workspace &workspace, const ClockPanelOverrides &colours)
 {
     return renderCurrent(workspace, ClockMode::Preview, colours);

@@ -47,6 +47,11 @@ public:
     // ClocktoImage: the current zone (CurrentProgram, CurrentZone).
     ClockRender ClocktoImage(Workspace &workspace, ClockMode mode);
 
+    // The send-time clock of program / slot: blank places drawn into the
+    // planes (the card draws the digits); the positions are stored in the
+    // zone, no file is written.
+    TransferResult transferTemplate(Workspace &workspace, int program, int slot);
+
     // The panel's render after an edit: preview, the panel's colours, the
     // one-line text moved down by InfoSpacing; ContentHeight = bitmap height.
     ClockRender panelRender(Workspace &workspace, const ClockPanelOverrides &colours);

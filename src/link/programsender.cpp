@@ -19,37 +19,35 @@ void ProgramSender::report(const TransferProgress &p) const
         progress(p);
 }
 
-void ProgramSender::tell(const QString &text) const
+void ProgramSender::tell(int program, const QString &text) const
 {
     if (message && !text.isEmpty())
-        message(text);
+        message(program, text);
 }
 
 void ProgramSender::transdata()
 {
-    const int programs = std::clamp(m_workspace.display().ProgramCount, 0, MaxPrograms);
-    for (int k = 0; k < programs; ++k)
-        sendProgram(k);
+    const std::vector<PreparedProgram> programs = m_preparation.snapshot(m_workspace, m_link.selectors());
+    for (const PreparedProgram &program : programs)
+        for (const QString &text : program.messages)
+            tell(program.number, text);
+    for (const PreparedProgram &program : programs)
+        sendProgram(program);
 }
 
-void ProgramSender::sendProgram(int k)
+void ProgramSender::sendProgram(const PreparedProgram &program)
 {
-    Workspace &ws = m_workspace;
-    const PreparedProgram prepared = m_preparation.prepare(ws, k);
-    for (const QString &text : prepared.messages)
-        tell(text);
-
     const AddressSelectors &selectors = m_link.selectors();
-    m_link.runCommand(CommandKind::ProgramIndex, programIndexFrame(ws.display(), k, selectors));
+    const int n = program.number;
+    m_link.runCommand(CommandKind::ProgramIndex, program.indexFrame);
 
-    const ProgramStream stream(ws.planes(), StreamGeometry::fromSettings(ws.WorkingSettings), ws.program(k + 1));
-    TransferProgress p{k + 1, 0, stream.bytes().size()};
+    const ProgramStream &stream = program.stream;
+    TransferProgress p{n, 0, stream.bytes().size()};
     report(p);
     const int blocks = stream.blockCount();
     for (int i = 0; i < blocks; ++i) {
         const int number = ProgramStream::blockNumber(i);
-        m_link.runCommand(CommandKind::ProgramData, programDataFrame(selectors, k + 1, number, stream.block(i)),
-                          number);
+        m_link.runCommand(CommandKind::ProgramData, programDataFrame(selectors, n, number, stream.block(i)), number);
         p.position = std::min<qint64>(qint64(i + 1) * DataBlockSize, p.maximum);
         report(p);
     }
@@ -57,8 +55,8 @@ void ProgramSender::sendProgram(int k)
     // An answered last block (or an A-class card) ends this pause at once.
     m_link.WaitForReply(1000);
     const CommandOutcome loaded =
-        m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(selectors, k + 1, stream.finalBlockValue()));
-    tell(loaded.Message);
+        m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(selectors, n, stream.finalBlockValue()));
+    tell(n, loaded.Message);
 }
 
 } // namespace lumetra

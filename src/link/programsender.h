@@ -30,17 +30,19 @@ public:
     ProgramSender(Workspace &workspace, ControllerLink &link, ProgramPreparation &preparation);
 
     std::function<void(const TransferProgress &)> progress;
-    // The messages the window shows: a transfer-load without an answer (once
-    // per program), a renderer's overflow.
-    std::function<void(const QString &)> message;
+    // The messages the window shows, with the program (1-based) they concern:
+    // a renderer's overflow (all of them before the first byte goes out), a
+    // transfer-load without an answer (once per program).
+    std::function<void(int program, const QString &)> message;
 
-    // Throws Error when the port fails; the programs before stay sent.
+    // Prepares every program, then sends them. Throws Error when the port
+    // fails; the programs before stay sent.
     void transdata();
 
 private:
-    void sendProgram(int k);
+    void sendProgram(const PreparedProgram &program);
     void report(const TransferProgress &p) const;
-    void tell(const QString &text) const;
+    void tell(int program, const QString &text) const;
 
     Workspace &m_workspace;
     ControllerLink &m_link;

@@ -32,6 +32,7 @@ struct StreamGeometry
 class ProgramStream
 {
 public:
+    ProgramStream() = default;
     ProgramStream(const FramePlanes &planes, const StreamGeometry &geometry, const ProgramRecord &program);
 
     static int bytesPerRow(const StreamGeometry &geometry);

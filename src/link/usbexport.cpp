@@ -70,30 +70,29 @@ QByteArray UsbExport::compose(const UsbExportOptions &options)
 
     // The disk's data frames always carry address 1.
     const AddressSelectors dataAddress{};
-    const int programs = std::clamp(display.ProgramCount, 0, MaxPrograms);
-    for (int k = 0; k < programs; ++k) {
-        const PreparedProgram prepared = m_preparation.prepare(ws, k);
-        if (message)
-            for (const QString &text : prepared.messages)
-                message(text);
-        QByteArray index = programIndexFrame(ws.display(), k, m_selectors);
-        if (options.clock)
-            index = withClock(index, options.clockDate, options.clockTime);
-        file += hex(index);
+    const std::vector<PreparedProgram> programs = m_preparation.snapshot(ws, m_selectors);
+    if (message)
+        for (const PreparedProgram &program : programs)
+            for (const QString &text : program.messages)
+                message(program.number, text);
+    for (const PreparedProgram &program : programs) {
+        const int n = program.number;
+        file += hex(options.clock ? withClock(program.indexFrame, options.clockDate, options.clockTime)
+                                  : program.indexFrame);
 
-        const ProgramStream stream(ws.planes(), StreamGeometry::fromSettings(ws.WorkingSettings), ws.program(k + 1));
-        TransferProgress p{k + 1, 0, stream.bytes().size()};
+        const ProgramStream &stream = program.stream;
+        TransferProgress p{n, 0, stream.bytes().size()};
         if (progress)
             progress(p);
         const int blocks = stream.blockCount();
         file.reserve(file.size() + qsizetype(blocks) * 2 * ProgramDataLength + TransferLoadRecordLength);
         for (int i = 0; i < blocks; ++i) {
-            file += hex(programDataFrame(dataAddress, k + 1, ProgramStream::blockNumber(i), stream.block(i)));
+            file += hex(programDataFrame(dataAddress, n, ProgramStream::blockNumber(i), stream.block(i)));
             p.position = std::min<qint64>(qint64(i + 1) * DataBlockSize, p.maximum);
             if (progress)
                 progress(p);
         }
-        file += transferLoadRecord(k + 1, stream.finalBlockValue());
+        file += transferLoadRecord(n, stream.finalBlockValue());
     }
     return file;
 }

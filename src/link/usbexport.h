@@ -31,7 +31,7 @@ public:
     UsbExport(Workspace &workspace, ProgramPreparation &preparation, const AddressSelectors &selectors);
 
     std::function<void(const TransferProgress &)> progress;
-    std::function<void(const QString &)> message;
+    std::function<void(int program, const QString &)> message;
 
     static QString exportPath(const QString &volume);
 

@@ -184,12 +184,15 @@ void TestTextZone::doctobmpFillsPlanes()
     z.FontSizeIndex = 1; // 16
     z.ForeColor = 3;
     z.Text = toGbk(u"欢迎光临本店");
+    z.ContentFile = "Project0-0-1.txt"; // not saved yet: the shown text goes out all the same
     const TransferResult r = TextZone::doctobmp(m_renderer, *m_ws, 0, 1);
     QCOMPARE(r.rows, 32);
     QCOMPARE(z.ContentHeight, 32);
+    QVERIFY(!QFile::exists(m_dir.path() + QStringLiteral("/ExtFile/0-0-1.bmp")));
 
-    QImage saved(m_dir.path() + QStringLiteral("/ExtFile/0-0-1.bmp"));
-    saved = saved.convertToFormat(QImage::Format_RGB32);
+    // The planes hold what the editor shows.
+    const QImage saved = TextZone::renderAndSave(m_renderer, *m_ws, 1, 1, TextZone::choiceFromRecord(z))
+                             .render.pages.convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), QSize(64, 32));
     // Yellow lights both colours, exactly where the bitmap has ink; page 2
     // on screen 2.

@@ -233,7 +233,7 @@ private slots:
         ProgramPreparation preparation;
         ProgramSender sender(ws, link, preparation);
         QStringList messages;
-        sender.message = [&messages](const QString &text) { messages << text; };
+        sender.message = [&messages](int, const QString &text) { messages << text; };
 
         // Index 1000 ms, the block 600 ms, the load 300 ms; the pause before
         // the load counts as answered at once.

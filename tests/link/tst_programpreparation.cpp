@@ -1,3 +1,4 @@
+#include "layout/clocklayout.h"
 #include "link/programpreparation.h"
 #include "model/contentfiles.h"
 #include "model/gbk.h"
@@ -63,65 +64,85 @@ class TestProgramPreparation : public QObject
     Q_OBJECT
 
 private slots:
-    void textZoneNeedsItsFile_data()
+    // The text the zone shows is sent, whether or not its file was saved.
+    void textZoneSendsItsShownText_data()
     {
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("file there") << true;
-        QTest::newRow("file missing") << false;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("saved") << "Project0-0-1.txt" << true << true;
+        QTest::newRow("not saved yet") << "Project0-0-1.txt" << false << true;
+        QTest::newRow("upper-case extension") << "PROJECT0-0-1.TXT" << false << true;
+        QTest::newRow("not a text file") << "Project0-0-1.zvf" << true << false;
     }
-    void textZoneNeedsItsFile()
+    void textZoneSendsItsShownText()
     {
-        QFETCH(bool, exists);
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        QFETCH(bool, lit);
         Rig rig(TextZone);
-        rig.giveFile(QStringLiteral("Project0-0-1.txt"), exists);
+        rig.giveFile(name, saved);
         rig.ws.planes().redRow(0)[0] = 1; // stale, from an earlier program
-        const PreparedProgram prepared = rig.preparation.prepare(rig.ws, 0);
+        const PreparedProgram prepared = rig.preparation.render(rig.ws, 0);
         QCOMPARE(prepared.rows, 16);
-        QCOMPARE(anyLit(rig.ws.planes(), 16, 64), exists);
+        QCOMPARE(anyLit(rig.ws.planes(), 16, 64), lit);
         QCOMPARE(rig.zone().Text, QByteArray("HELLO"));
+        // The send draws into the planes only: the editor's bitmap is left as it was.
+        QVERIFY(!QFile::exists(zoneBitmapPath(rig.ws, 1, 1)));
     }
 
-    void clockZoneIsRenderedAsATemplate()
+    void clockZoneIsSentAsATemplate()
     {
         Rig rig(ClockZone);
         rig.zone().ContentFile = "0-0-1.bmp"; // a clock names its bitmap, which need not exist
         rig.zone().ClockText = "AB";
-        rig.preparation.prepare(rig.ws, 0);
-        QVERIFY(QFile::exists(zoneBitmapPath(rig.ws, 1, 1)));
+        rig.zone().ClockOptions = ClockHour | ClockMinute;
+        rig.preparation.render(rig.ws, 0);
+        QVERIFY(anyLit(rig.ws.planes(), 16, 64)); // the separator, not the digits
+        QVERIFY(!QFile::exists(zoneBitmapPath(rig.ws, 1, 1)));
         QCOMPARE(rig.ws.CurrentProgram, 1);
         QCOMPARE(rig.ws.CurrentZone, 1);
     }
 
-    void pictureZoneGoesThroughTheHook_data()
+    void pictureZoneNeedsItsDocument_data()
     {
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<bool>("hooked");
-        QTest::newRow("hooked, file there") << true << true;
-        QTest::newRow("hooked, file missing") << false << true;
-        QTest::newRow("renderer taken away") << true << false;
+        QTest::newRow("document there") << true;
+        QTest::newRow("document missing") << false;
     }
-    void pictureZoneGoesThroughTheHook()
+    void pictureZoneNeedsItsDocument()
     {
         QFETCH(bool, exists);
-        QFETCH(bool, hooked);
         Rig rig(PictureZone);
-        rig.giveFile(QStringLiteral("Program1.zvf"), exists);
-        QStringList calls;
-        if (!hooked)
-            rig.preparation.setPictureRenderer({});
-        if (hooked)
-            rig.preparation.setPictureRenderer([&calls](Workspace &ws, int k, int slot, const QString &path) {
-                calls << QStringLiteral("%1 %2 %3").arg(k).arg(slot).arg(path);
-                ws.planes().greenRow(3)[5] = 1;
-                return TransferResult{};
-            });
-        const PreparedProgram prepared = rig.preparation.prepare(rig.ws, 0);
-        const bool rendered = hooked && exists;
-        QCOMPARE(calls.size(), rendered ? 1 : 0);
-        if (rendered)
-            QCOMPARE(calls.first(), QStringLiteral("0 1 ") + rig.ws.ProjectFolder + QStringLiteral("Program1.zvf"));
-        QCOMPARE(anyLit(rig.ws.planes(), 16, 64), rendered);
-        QCOMPARE(prepared.skippedPictureZones, !hooked && exists ? 1 : 0);
+        rig.giveFile(QStringLiteral("Program1.rtf"), false);
+        if (exists)
+            writeFileAtomically(rig.ws.ProjectFolder + QStringLiteral("Program1.rtf"), "{\\rtf1 HELLO}");
+        const PreparedProgram prepared = rig.preparation.render(rig.ws, 0);
+        QCOMPARE(anyLit(rig.ws.planes(), 16, 64), exists);
+        QVERIFY(prepared.messages.isEmpty());
+    }
+
+    // The snapshot holds every program's index frame and bytes before any is
+    // sent: what the model does afterwards cannot reach them.
+    void snapshotIsFrozen()
+    {
+        Rig rig(TextZone);
+        rig.giveFile(QStringLiteral("Project0-0-1.txt"), false);
+        rig.ws.display().ProgramCount = 2;
+        rig.ws.display().Programs[2] = rig.ws.display().Programs[1];
+        rig.ws.display().Programs[2].Zones[1].Text = "WORLD";
+        const std::vector<PreparedProgram> programs = rig.preparation.snapshot(rig.ws, AddressSelectors{});
+        QCOMPARE(programs.size(), std::size_t(2));
+        QCOMPARE(programs[0].number, 1);
+        QCOMPARE(programs[1].number, 2);
+        QCOMPARE(programs[0].stream.bytes().size(), 16 * 16);
+        QVERIFY(programs[0].stream.bytes() != programs[1].stream.bytes());
+        QCOMPARE(programs[0].indexFrame.size(), 252);
+
+        const QByteArray first = programs[0].stream.bytes();
+        rig.ws.planes().clear();
+        rig.ws.display().Programs[1].Zones[1].Text = "CHANGED";
+        QCOMPARE(programs[0].stream.bytes(), first);
     }
 };
 

@@ -63,7 +63,7 @@ struct Rig
         ws.ComPort.BaudRate = 19200;
         transport.answer = {{0, Ack1}};
         sender.progress = [this](const TransferProgress &p) { progress << p; };
-        sender.message = [this](const QString &text) { messages << text; };
+        sender.message = [this](int, const QString &text) { messages << text; };
     }
 
     QList<QByteArray> framesOfLength(int length) const

@@ -140,7 +140,7 @@ void TF_usb::BitBtn1Click()
     options.clockTime = *m_parts.clockTime;
     UsbExport exporter(*m_parts.workspace, *m_parts.preparation, *m_parts.selectors);
     exporter.progress = [this](const TransferProgress &p) { showProgress(p); };
-    exporter.message = [this](const QString &text) { m_parts.prompts->information(this, text); };
+    exporter.message = [this](int, const QString &text) { m_parts.prompts->information(this, text); };
     try {
         if (options.volume.isEmpty())
             throw Error(QStringLiteral("数据没有导入成功。"));
