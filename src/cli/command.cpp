@@ -2,6 +2,7 @@
 
 #include "model/records.h"
 
+#include "cli/checkcommand.h"
 #include "cli/controlcommands.h"
 #include "cli/exportusbcommand.h"
 #include "cli/hardwarecommands.h"
@@ -43,6 +44,8 @@ std::unique_ptr<Command> Command::create(const QString &name)
         return std::make_unique<PlanesCommand>();
     if (name == QLatin1String("export-usb"))
         return std::make_unique<ExportUsbCommand>();
+    if (name == QLatin1String("check"))
+        return std::make_unique<CheckCommand>();
     if (name == QLatin1String("send"))
         return std::make_unique<SendCommand>();
     return nullptr;
@@ -55,8 +58,10 @@ QString Command::usage()
         "       lumetra-cli [--home DIR] resave PROJECT [--as NEW.zvp]\n"
         "       lumetra-cli [--home DIR] render PROJECT [--program N] [--zone Z]\n"
         "       lumetra-cli [--home DIR] planes PROJECT --program N --out FILE.png\n"
-        "       lumetra-cli [--home DIR] export-usb PROJECT --to DIR [--border] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-        "       lumetra-cli [--home DIR] send PROJECT [--port DEVICE]\n"
+        "       lumetra-cli [--home DIR] check PROJECT\n"
+        "       lumetra-cli [--home DIR] export-usb PROJECT --to DIR [--border] [--clock \"YYYY-MM-DD HH:MM:SS\"] "
+        "[--strict]\n"
+        "       lumetra-cli [--home DIR] send PROJECT [--port DEVICE] [--strict]\n"
         "       lumetra-cli [--home DIR] power on|off | pause | resume | border on|off [--port DEVICE]\n"
         "       lumetra-cli [--home DIR] time [--on HH:MM --off HH:MM] [--port DEVICE]\n"
         "       lumetra-cli [--home DIR] brightness --day HH:MM LEVEL --night HH:MM LEVEL [--port DEVICE]\n"

@@ -1,5 +1,6 @@
 #include "cli/exportusbcommand.h"
 
+#include "cli/checkcommand.h"
 #include "cli/clicontext.h"
 #include "cli/progressprinter.h"
 
@@ -16,6 +17,7 @@ int ExportUsbCommand::run(CliContext &context, const QStringList &args)
     UsbExportOptions options;
     options.volume = reader.option(QStringLiteral("--to"));
     options.border = reader.flag(QStringLiteral("--border"));
+    const bool strict = reader.flag(QStringLiteral("--strict"));
     const QString clock = reader.option(QStringLiteral("--clock"));
     const QString project = reader.positional(1, QStringLiteral("PROJECT")).first();
     if (options.volume.isEmpty())
@@ -31,12 +33,16 @@ int ExportUsbCommand::run(CliContext &context, const QStringList &args)
 
     context.openLikeTheWindow(project);
     context.takeDisplaySettings();
+    if (CheckCommand::warn(context) && strict)
+        return ExitFailure;
     Workspace &ws = context.workspace();
     ProgramPreparation preparation;
     UsbExport exporter(ws, preparation, AddressSelectors{});
     ProgressPrinter printer(context.err());
     exporter.progress = [&printer](const TransferProgress &p) { printer(p); };
-    exporter.message = [&context](const QString &text) { context.err() << text << "\n"; };
+    exporter.message = [&context](int program, const QString &text) {
+        context.err() << QStringLiteral("节目%1: ").arg(program) << text << "\n";
+    };
     try {
         context.out() << exporter.transdata_usb(options) << "\n";
     } catch (const Error &e) {

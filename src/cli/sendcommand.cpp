@@ -1,5 +1,6 @@
 #include "cli/sendcommand.h"
 
+#include "cli/checkcommand.h"
 #include "cli/clicontext.h"
 #include "cli/progressprinter.h"
 
@@ -15,10 +16,13 @@ int SendCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const bool strict = reader.flag(QStringLiteral("--strict"));
     const QString project = reader.positional(1, QStringLiteral("PROJECT")).first();
 
     context.openLikeTheWindow(project);
     context.takeDisplaySettings();
+    if (CheckCommand::warn(context) && strict)
+        return ExitFailure;
     Workspace &ws = context.workspace();
     if (!port.isEmpty())
         ws.ComPort.PortName = port.toLocal8Bit();
@@ -33,8 +37,8 @@ int SendCommand::run(CliContext &context, const QStringList &args)
     ProgramSender sender(ws, link, preparation);
     ProgressPrinter printer(context.err());
     sender.progress = [&printer](const TransferProgress &p) { printer(p); };
-    sender.message = [&context, &ws](const QString &text) {
-        context.err() << QStringLiteral("节目%1: ").arg(ws.CurrentProgram) << text << "\n";
+    sender.message = [&context](int program, const QString &text) {
+        context.err() << QStringLiteral("节目%1: ").arg(program) << text << "\n";
         context.err().flush();
     };
     // A port error propagates: main reports "串口数据发送失败。", exit 1.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSerialPortInfo>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace lumetra {
 
@@ -13,6 +14,9 @@ StatusPanels::StatusPanels(QStatusBar *bar, const QString &home) : QObject(bar)
 {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
+    m_noteTimer = new QTimer(this);
+    m_noteTimer->setSingleShot(true);
+    connect(m_noteTimer, &QTimer::timeout, this, &StatusPanels::clearNote);
     const int widths[StatusPanelCount] = {130, 44, 76, 96, 52, 52, 200, 24, 24, 96};
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto *label = new QLabel(bar);
@@ -37,11 +41,39 @@ StatusPanels::StatusPanels(QStatusBar *bar, const QString &home) : QObject(bar)
     }
 }
 
+void StatusPanels::showNote(const QString &text, int milliseconds)
+{
+    if (m_note.isEmpty())
+        m_panelText = panel(6)->toolTip();
+    m_note = text;
+    panel(6)->setText(text);
+    panel(6)->setToolTip(text);
+    if (milliseconds > 0)
+        m_noteTimer->start(milliseconds);
+    else
+        m_noteTimer->stop();
+}
+
+void StatusPanels::clearNote()
+{
+    if (m_note.isEmpty())
+        return;
+    m_note.clear();
+    m_noteTimer->stop();
+    QLabel *label = panel(6);
+    label->setText(label->fontMetrics().elidedText(m_panelText, Qt::ElideMiddle, label->width() - 6));
+    label->setToolTip(m_panelText);
+}
+
 void StatusPanels::refresh(const WorkspaceState &state)
 {
     for (int i = 0; i < StatusPanelCount; ++i) {
         QLabel *label = panel(i);
         const QString &text = state.StatusPanels[static_cast<std::size_t>(i)];
+        if (i == 6 && !m_note.isEmpty()) {
+            m_panelText = text;
+            continue;
+        }
         // Long paths are shortened in the middle.
         label->setText(i == 6 ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() - 6) : text);
         label->setToolTip(i == 6 ? text : QString());

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QStatusBar;
+class QTimer;
 
 namespace lumetra {
 
@@ -25,9 +26,18 @@ public:
     QLabel *panel(int index) const { return m_panels.at(static_cast<std::size_t>(index)); }
     QComboBox *portSelector() const { return m_ports; }
 
+    // A note over the wide panel (6), kept until cleared or, with a time,
+    // for that many milliseconds; the panel's own text comes back after it.
+    void showNote(const QString &text, int milliseconds = 0);
+    void clearNote();
+    QString note() const { return m_note; }
+
 private:
     std::array<QLabel *, StatusPanelCount> m_panels{};
     QComboBox *m_ports = nullptr;
+    QString m_note;
+    QString m_panelText; // panel 6's own text while a note covers it
+    QTimer *m_noteTimer = nullptr;
 };
 
 } // namespace lumetra

@@ -4,6 +4,7 @@
 
 #include "content/richtextzone.h"
 #include "content/zonebitmap.h"
+#include "layout/zonerendering.h"
 #include "link/portsettings.h"
 #include "model/apphome.h"
 #include "model/contentfiles.h"
@@ -11,6 +12,7 @@
 #include "model/projectfile.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/commandtable.h"
+#include "ui/app/inputlock.h"
 #include "ui/app/savingwindow.h"
 #include "ui/app/statuspanels.h"
 #include "ui/app/userprompts.h"
@@ -96,8 +98,9 @@ private:
 } // namespace
 
 TMAINForm::TMAINForm(const QString &home, QWidget *parent)
-    : QMainWindow(parent), m_home(home), m_prompts(std::make_unique<UserPrompts>()),
-      m_ui(std::make_unique<Ui::TMAINForm>()), m_runEditor([](TForm3 &editor) { editor.exec(); })
+    : QMainWindow(parent), m_home(home), m_rendering(std::make_unique<ZoneRendering>()),
+      m_prompts(std::make_unique<UserPrompts>()), m_ui(std::make_unique<Ui::TMAINForm>()),
+      m_runEditor([](TForm3 &editor) { editor.exec(); })
 {
     // Creation handler, in its order.
     m_workspace.ReplyAddressSource = 2;
@@ -110,8 +113,8 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     m_workspace.FirstShow = true;
     m_workspace.WorkingProgramCount = 0;
 
-    const InstalledRenderers shared = installZoneRenderers(m_renderers);
-    m_richText = shared.richText;
+    installZoneRenderers(m_renderers, *m_rendering);
+    m_richText = m_rendering->document();
     buildWindow();
 
     // The zone editors keep the hook's renderers, and with them their glyphs.
@@ -119,7 +122,7 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     text.window = this;
     text.signPane = m_preview;
     text.zoom = m_zoomView;
-    text.renderer = shared.text;
+    text.renderer = m_rendering->textRenderer();
     text.renderZone = [this](int program, int slot) { m_navigator->renderZone(program, slot); };
     text.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     text.statusChanged = [this] { refreshStatus(); };
@@ -128,7 +131,7 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     clock.window = this;
     clock.signPane = m_preview;
     clock.zoom = m_zoomView;
-    clock.renderer = shared.clock;
+    clock.renderer = m_rendering->clockRenderer();
     clock.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     m_properties->clockPanel()->attach(std::move(clock));
 
@@ -277,6 +280,14 @@ void TMAINForm::connectCommands()
     send.ports = m_status->portSelector();
     send.controllerActions = c.controllerActions();
     send.prompts = [this]() -> UserPrompts & { return *m_prompts; };
+    m_lock = new InputLock(this);
+    m_lock->changed = [this](bool engaged) {
+        if (engaged)
+            m_status->showNote(QStringLiteral("正在与控制卡通讯，请稍候……"));
+        else
+            m_status->clearNote();
+    };
+    send.lock = m_lock;
     m_send = new SendCommands(send);
     for (QAction *a : {c.menuSend, c.toolSend})
         connect(a, &QAction::triggered, m_send, &SendCommands::TBXItem7Click);
@@ -386,6 +397,11 @@ void TMAINForm::showEvent(QShowEvent *event)
 
 void TMAINForm::closeEvent(QCloseEvent *event)
 {
+    // Not while the card is being talked to: the command ends first.
+    if (m_lock->engaged()) {
+        event->ignore();
+        return;
+    }
     if (!m_prompts->question(this, QStringLiteral("请确定是否退出该系统?\r\n退出按'Yes',不退出按'NO'."))) {
         event->ignore();
         return;
@@ -587,16 +603,14 @@ void TMAINForm::Open()
             black.fill(Qt::black);
             ZoneBitmap::writeForZone(ws, program, slot, black);
         } else {
-            const RichTextLoad load = RichTextZone::load(*m_richText, ws, zone);
-            if (load.importFailed)
+            const ZoneView view = m_rendering->show(ws, program, slot);
+            if (view.importFailed)
                 m_prompts->notice(this, RichTextZone::importFailedTitle(), RichTextZone::importFailedText());
-            if (load.loaded)
-                ws.StatusPanels[6] = load.path;
+            if (view.documentLoaded)
+                ws.StatusPanels[6] = view.documentPath;
             refreshStatus();
-            if (load.fileMissing)
+            if (view.documentMissing)
                 BitBtn1Click();
-            else
-                RichTextZone::yuelanrtf(*m_richText, ws, program, slot);
         }
     } catch (const Error &error) {
         m_prompts->error(this, error.text());

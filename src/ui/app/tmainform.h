@@ -24,6 +24,7 @@ namespace lumetra {
 
 class AboutBox;
 class CommandTable;
+class InputLock;
 class ControlCommands;
 class ProgramNavigator;
 class ProgramTree;
@@ -36,6 +37,7 @@ class TemplatePreview;
 class TForm3;
 class UserPrompts;
 class ZoneLayoutEditor;
+class ZoneRendering;
 class ZoomView;
 
 // The main window: it owns the workspace and every panel, runs the file
@@ -62,6 +64,7 @@ public:
     UserPrompts &prompts() { return *m_prompts; }
     SendCommands *sendCommands() const { return m_send; }
     ControlCommands *controlCommands() const { return m_control; }
+    InputLock *inputLock() const { return m_lock; }
     // Tests answer the message boxes and file dialogs here.
     void setPrompts(std::unique_ptr<UserPrompts> prompts);
 
@@ -102,6 +105,7 @@ private:
 
     QString m_home;
     Workspace m_workspace;
+    std::unique_ptr<ZoneRendering> m_rendering;
     ZoneRenderers m_renderers;
     std::unique_ptr<UserPrompts> m_prompts;
     std::unique_ptr<Ui::TMAINForm> m_ui;
@@ -124,6 +128,7 @@ private:
     // New keeps the path of the project open before; the first save after
     // it goes through Save As so that file is not overwritten unasked.
     bool m_unsavedNewProject = false;
+    InputLock *m_lock = nullptr;
     SendCommands *m_send = nullptr;
     ControlCommands *m_control = nullptr;
     std::shared_ptr<QTextDocument> m_richText;

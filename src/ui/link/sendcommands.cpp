@@ -1,10 +1,13 @@
 #include "ui/link/sendcommands.h"
 
 #include "link/linkmessages.h"
+#include "link/presendcheck.h"
 #include "link/programsender.h"
 #include "model/error.h"
+#include "ui/app/inputlock.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
+#include "ui/link/sendcheckwindow.h"
 #include "ui/link/signpreview.h"
 #include "ui/link/tfdown.h"
 #include "ui/link/tfseltime.h"
@@ -25,6 +28,7 @@ SendCommands::SendCommands(const Parts &parts)
 {
     // Created at start-up and reused, as the window's other start-up windows.
     m_progress = new TFDown(parts.window);
+    m_check = new SendCheckWindow(parts.window);
     m_timeDialog = new TF_seltime(parts.window);
 }
 
@@ -34,12 +38,22 @@ void SendCommands::DISBUTTON()
 {
     for (QAction *action : std::as_const(m_parts.controllerActions))
         action->setEnabled(false);
+    // Nothing the operator does may change the model while the card is talked to.
+    if (m_parts.lock)
+        m_parts.lock->engage();
 }
 
 void SendCommands::ENBUTTON()
 {
+    if (m_parts.lock)
+        m_parts.lock->release();
     for (QAction *action : std::as_const(m_parts.controllerActions))
         action->setEnabled(true);
+}
+
+void SendCommands::checkBeforeSending()
+{
+    m_check->showFindings(PreSendCheck::run(*m_parts.workspace, QDate::currentDate()));
 }
 
 void SendCommands::selectFirstProgram()
@@ -79,6 +93,7 @@ void SendCommands::TBXItem7Click()
         ws.ReplyCount = 0;
         ws.ReplyAddressSource = 2;
         selectFirstProgram();
+        checkBeforeSending();
         if (!prompts.question(window, QStringLiteral("请确定是否发送当前这些节目到显示屏内?\r\n"
                                                      "发送按'Yes',不发送按'NO'.")))
             return;
@@ -137,7 +152,7 @@ void SendCommands::transdata(ControllerPort &port)
 {
     ProgramSender sender(*m_parts.workspace, port.link(), port.preparation());
     sender.progress = [this](const TransferProgress &p) { m_progress->showProgress(p); };
-    sender.message = [this](const QString &text) { m_parts.prompts().information(m_parts.window, text); };
+    sender.message = [this](int, const QString &text) { m_parts.prompts().information(m_parts.window, text); };
     sender.transdata();
 }
 
@@ -157,6 +172,7 @@ void SendCommands::previewClick()
     ws.ReplyCount = 0;
     ws.ReplyAddressSource = 2;
     selectFirstProgram();
+    checkBeforeSending();
     // The preview's link only for this send: the port the project keeps and
     // the list shows stay the real card's.
     const SerialComponentSettings kept = ws.ComPort;
@@ -174,6 +190,7 @@ void SendCommands::TBXItem13Click()
 {
     Workspace &ws = *m_parts.workspace;
     selectFirstProgram();
+    checkBeforeSending();
     DISBUTTON();
     {
         UsbDialogParts parts;

@@ -17,6 +17,8 @@ class QWidget;
 namespace lumetra {
 
 class ControllerPort;
+class InputLock;
+class SendCheckWindow;
 class ProgramNavigator;
 class SignPreview;
 class TF_seltime;
@@ -39,6 +41,7 @@ public:
         QComboBox *ports = nullptr; // Combo1
         QList<QAction *> controllerActions;
         std::function<UserPrompts &()> prompts;
+        InputLock *lock = nullptr; // engaged while a controller command runs
     };
 
     explicit SendCommands(const Parts &parts);
@@ -46,6 +49,7 @@ public:
 
     ControllerPort &port() { return *m_port; }
     TFDown *progressWindow() const { return m_progress; }
+    SendCheckWindow *checkWindow() const { return m_check; }
     TF_seltime *timeDialog() const { return m_timeDialog; }
     SignPreview *preview() const { return m_preview; }
     QDate &UsbClockDate() { return m_usbClockDate; }
@@ -65,6 +69,9 @@ public:
     void DISBUTTON();
     void ENBUTTON();
 
+    // Lists what will not reach the sign as shown, without blocking.
+    void checkBeforeSending();
+
 private:
     void selectFirstProgram();
     void showSelectedProgram();
@@ -74,6 +81,7 @@ private:
     Parts m_parts;
     std::unique_ptr<ControllerPort> m_port;
     TFDown *m_progress = nullptr;
+    SendCheckWindow *m_check = nullptr;
     TF_seltime *m_timeDialog = nullptr;
     SignPreview *m_preview = nullptr;
     std::unique_ptr<ControllerPort> m_previewPort;
