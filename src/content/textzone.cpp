@@ -91,23 +91,13 @@ std::optional<ShownTextZone> TextZone::memo1Change(TextRenderer &renderer, Works
     return renderAndSave(renderer, state, p, z, choice);
 }
 
-QByteArray TextZone::shownText(const ZoneRecord &zone)
-{
-    return bareFileName(zone.ContentFile).endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? zone.Text
-                                                                                               : QByteArray();
-}
-
 TransferResult TextZone::doctobmp(TextRenderer &renderer, Workspace &workspace, int programIndex, int slot)
 {
     const int program = programIndex + 1;
     if (!validSlot(program, slot))
         return {};
     ZoneRecord &zone = workspace.program(program).Zones[slot];
-    TextRenderInput in = input(zone, choiceFromRecord(zone));
-    in.text = shownText(zone);
-    const TextRenderResult result = renderer.render(in);
-    zone.Height = result.Height;
-    zone.ContentHeight = result.ContentHeight;
+    const TextRenderResult result = Button1Click(renderer, workspace, program, slot, choiceFromRecord(zone));
     return PlaneTransfer::transdata(result.pages, zone, workspace.WorkingSettings, workspace.planes(),
                                     PlaneTransfer::TextRowLimit, false);
 }

@@ -69,12 +69,8 @@ public:
     static std::optional<ShownTextZone> memo1Change(TextRenderer &renderer, WorkspaceState &state,
                                                     const QByteArray &text, const TextPanelChoice &choice);
 
-    // What the zone shows, and so what is sent: its text when its file is a
-    // text file, saved or not; nothing for any other file.
-    static QByteArray shownText(const ZoneRecord &zone);
-
     // doctobmp: the send-time render of a text zone (program index from 0)
-    // with the text it shows, transferred into the planes with the text
+    // with the text the editor shows, saved or not, transferred into the planes with the text
     // zones' row limit. Writes no file: the editor's bitmap stays as shown.
     static TransferResult doctobmp(TextRenderer &renderer, Workspace &workspace, int programIndex, int slot);
 };

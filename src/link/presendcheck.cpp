@@ -154,8 +154,7 @@ private:
 
     ZoneRows checkText(int p, int z, const ZoneRecord &zone)
     {
-        TextRenderInput in = TextZone::input(zone, TextZone::choiceFromRecord(zone));
-        in.text = TextZone::shownText(zone);
+        const TextRenderInput in = TextZone::input(zone, TextZone::choiceFromRecord(zone));
         const TextRenderResult measured = TextRenderer::measure(in);
         const int height = measured.Height;
 

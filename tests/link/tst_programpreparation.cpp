@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("saved") << "Project0-0-1.txt" << true << true;
         QTest::newRow("not saved yet") << "Project0-0-1.txt" << false << true;
         QTest::newRow("upper-case extension") << "PROJECT0-0-1.TXT" << false << true;
-        QTest::newRow("not a text file") << "Project0-0-1.zvf" << true << false;
+        QTest::newRow("another extension") << "Project0-0-1.doc" << true << true;
     }
     void textZoneSendsItsShownText()
     {

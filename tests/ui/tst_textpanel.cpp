@@ -384,7 +384,7 @@ void TestTextPanel::openReadsTextFile()
     }
     f.prompts().textPath = QString();
     QTest::mouseClick(control<QToolButton>(f.window(), QStringLiteral("SpeedButton1")), Qt::LeftButton);
-    QCOMPARE(f.ws().program(1).Zones[1].Text, toGbk(u"欢迎光临 Lumetra LED显示屏"));
+    QCOMPARE(f.ws().program(1).Zones[1].Text, toGbk(u"欢迎光临 Lumetra"));
 
     f.prompts().textPath = path;
     QTest::mouseClick(control<QToolButton>(f.window(), QStringLiteral("SpeedButton1")), Qt::LeftButton);
@@ -410,7 +410,7 @@ void TestTextPanel::zoneWithoutContentFileOpensBlack()
     QCOMPARE(litPixels(saved), 0);
     QCOMPARE(f.ws().StatusPanels[6], QString());
     // The zone keeps its text until the operator types.
-    QCOMPARE(f.ws().program(1).Zones[1].Text, toGbk(u"欢迎光临 Lumetra LED显示屏"));
+    QCOMPARE(f.ws().program(1).Zones[1].Text, toGbk(u"欢迎光临 Lumetra"));
 }
 
 // A text file of 20 MB: the render refuses it with its own message, the

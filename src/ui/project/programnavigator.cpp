@@ -2,6 +2,7 @@
 
 #include "content/textfaces.h"
 #include "model/contentfiles.h"
+#include "model/error.h"
 #include "model/gbk.h"
 #include "project/programcommands.h"
 #include "project/templaterules.h"
@@ -124,6 +125,30 @@ void ProgramNavigator::showZonePicture(int program, int slot)
         showResult(picture);
 }
 
+bool ProgramNavigator::hasPicture(const ZoneRecord &zone) const
+{
+    // A clock draws itself, a text zone its text (saved or not); rich text
+    // needs its document.
+    if (zone.ContentFile.isEmpty())
+        return false;
+    return zone.ZoneType != PictureZone || QFileInfo::exists(contentFilePath(m_workspace, zone.ContentFile));
+}
+
+void ProgramNavigator::showLatestPicture(int program, int slot)
+{
+    // A zone not drawn since the project was opened has no bitmap yet: draw
+    // it, rather than show black where the sign will show content.
+    const ZoneRecord &zone = m_workspace.program(program).Zones[slot];
+    if (!QFileInfo::exists(zoneBitmapPath(m_workspace, program, slot)) && hasPicture(zone)) {
+        try {
+            m_renderers.render(m_workspace, program, slot);
+        } catch (const Error &error) {
+            m_parts.prompts().error(m_parts.window, error.text());
+        }
+    }
+    showZonePicture(program, slot);
+}
+
 void ProgramNavigator::showResult(const QImage &picture)
 {
     if (m_parts.showResult)
@@ -230,9 +255,7 @@ void ProgramNavigator::showProgramNode(QTreeWidgetItem *node, bool fromTree)
             const bool text = file.exists() && file.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
             setMemoText(m_parts.properties->memo(), text ? zone.Text : QByteArray());
         }
-        // A clock draws itself; text and rich text need their file.
-        if (!zone.ContentFile.isEmpty() &&
-            (zone.ZoneType == ClockZone || QFileInfo::exists(contentFilePath(ws, zone.ContentFile))))
+        if (hasPicture(zone))
             m_renderers.render(ws, n, z);
         showZonePicture(n, z);
     }
@@ -285,7 +308,7 @@ void ProgramNavigator::showZoneNode(QTreeWidgetItem *node)
     // The zone's content into its editor, then its picture.
     for (int slot = 1; slot <= program.ZoneCount; ++slot)
         if (slot != z)
-            showZonePicture(n, slot);
+            showLatestPicture(n, slot);
     if (zone.ZoneType == TextZone)
         properties->textPanel()->Open();
     else if (zone.ZoneType == PictureZone && m_parts.openPictureZone)

@@ -78,6 +78,8 @@ public:
     void renderZone(int program, int slot);
     // The zone's saved bitmap into its template panel (and the result view when current).
     void showZonePicture(int program, int slot);
+    // The same, drawing the zone first when it has content but no bitmap yet.
+    void showLatestPicture(int program, int slot);
 
 signals:
     void pictureZoneEditRequested();
@@ -86,6 +88,7 @@ private:
     void showProgramNode(QTreeWidgetItem *node, bool fromTree);
     void showZoneNode(QTreeWidgetItem *node);
     void setDeleteEnabled(bool enabled);
+    bool hasPicture(const ZoneRecord &zone) const;
     void showResult(const QImage &picture);
 
     Workspace &m_workspace;
