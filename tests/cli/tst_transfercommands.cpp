@@ -73,6 +73,44 @@ private slots:
         QVERIFY(red);
     }
 
+    // What will not reach the sign is said before anything is sent; --strict
+    // stops there.
+    void checkBeforeSending()
+    {
+        QTemporaryDir home;
+        const QStringList at{"--home", home.path()};
+        const QString project = home.filePath("Project/Project.zvp");
+        Run r = cli(at + QStringList{"check", project});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QString());
+
+        // Two pages in the top zone, while the clock below sends one screen.
+        QFile text(home.filePath("Project/Project0-0-1.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray(24, 'A'));
+        text.close();
+        const QString finding = QStringLiteral("节目1 分区1：有2页，但节目只发送1屏");
+        r = cli(at + QStringList{"check", project});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out.count('\n'), 1);
+        QVERIFY2(r.out.startsWith(finding), qPrintable(r.out));
+
+        QTemporaryDir disk;
+        r = cli(at + QStringList{"export-usb", project, "--to", disk.path(), "--strict"});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.startsWith(finding));
+        QVERIFY(!QFileInfo::exists(disk.filePath("qelto/qelto.zv")));
+        r = cli(at + QStringList{"send", project, "--port", home.filePath("no-such-port"), "--strict"});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.startsWith(finding));
+        QVERIFY(!r.err.contains(QStringLiteral("串口")));
+
+        r = cli(at + QStringList{"export-usb", project, "--to", disk.path()});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.err.startsWith(finding));
+        QVERIFY(QFileInfo::exists(disk.filePath("qelto/qelto.zv")));
+    }
+
     void badUsage_data()
     {
         QTest::addColumn<QStringList>("args");
