@@ -3,6 +3,8 @@
 
 #include "ui/app/commandtable.h"
 #include "ui/app/statuspanels.h"
+#include "ui/app/inputlock.h"
+#include "ui/link/sendcheckwindow.h"
 #include "ui/link/sendcommands.h"
 #include "ui/link/tfdown.h"
 #include "ui/link/tfusb.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +71,82 @@ private slots:
         // The selection is the one the tree and the panels show: program 1.
         QCOMPARE(f.ws().CurrentProgram, 1);
         QCOMPARE(f.window().tree()->currentItem(), node(f.window(), QStringLiteral("节目1")));
+    }
+
+    // Keys, clicks and typing during the card's waits change nothing of what
+    // goes out, nor the model; the window takes input again afterwards.
+    void inputDuringTheSendChangesNothing()
+    {
+        VirtualSign sign;
+        QVERIFY(sign.start());
+        WindowFixture f;
+        f.window().sendCommands()->selectPort(sign.link());
+        auto received = [&sign] {
+            QList<QByteArray> files;
+            for (int k = 1; k <= 3; ++k)
+                for (const char *kind : {".blocks", ".png"}) {
+                    QFile file(sign.out() + QStringLiteral("/program-%1").arg(k) + QLatin1String(kind));
+                    files << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+                }
+            return files;
+        };
+        f.window().commands()->toolSend->trigger();
+        QTRY_COMPARE(sign.log().count("\"frame\":\"transfer-load\""), 3);
+        const QList<QByteArray> quiet = received();
+        QVERIFY(!quiet.contains(QByteArray()));
+        const DisplayRecord before = f.ws().display();
+
+        ProgramTree *tree = f.window().tree();
+        QWidget *memo = f.window().findChild<QWidget *>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        int rounds = 0;
+        QTimer meddle;
+        connect(&meddle, &QTimer::timeout, [&] {
+            if (!f.window().inputLock()->engaged())
+                return;
+            ++rounds;
+            // The Enter that answered the question lets go on the tree.
+            QTest::sendKeyEvent(QTest::Release, tree, Qt::Key_Return, QString(), Qt::NoModifier);
+            clickNode(f.window(), node(f.window(), QStringLiteral("节目%1").arg(rounds % 3 + 1)));
+            QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_X, QStringLiteral("X"), Qt::NoModifier);
+        });
+        meddle.start(2);
+        f.window().commands()->toolSend->trigger();
+        meddle.stop();
+        QTRY_COMPARE(sign.log().count("\"frame\":\"transfer-load\""), 6);
+        QVERIFY(rounds > 5);
+        QCOMPARE(received(), quiet);
+        QVERIFY(f.ws().display() == before);
+        QVERIFY(!f.window().inputLock()->engaged());
+
+        // Afterwards the tree answers again.
+        clickNode(f.window(), node(f.window(), QStringLiteral("节目2")));
+        QCOMPARE(f.ws().CurrentProgram, 2);
+    }
+
+    // What will not reach the sign is listed beside the question; the send goes on.
+    void checkListedBeforeTheQuestion()
+    {
+        VirtualSign sign;
+        QVERIFY(sign.start());
+        WindowFixture f([](const QString &home) {
+            QFile text(home + QStringLiteral("/Project/Project0-0-1.txt"));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write(QByteArray(24, 'A')); // two pages over a one-screen clock
+        });
+        SendCommands *send = f.window().sendCommands();
+        send->selectPort(sign.link());
+        QStringList listed;
+        f.prompts().onQuestion = [&] {
+            if (send->checkWindow()->isVisible())
+                for (int i = 0; i < send->checkWindow()->list()->count(); ++i)
+                    listed << send->checkWindow()->list()->item(i)->text();
+        };
+        f.window().commands()->toolSend->trigger();
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed.first().startsWith(QStringLiteral("节目1 分区1：有2页，但节目只发送1屏")));
+        QVERIFY(!send->checkWindow()->isModal());
+        QTRY_COMPARE(sign.log().count("\"frame\":\"transfer-load\""), 3);
     }
 
     void noAnswersNothingSent()

@@ -15,6 +15,8 @@ namespace lumetra::test {
 bool TestPrompts::question(QWidget *, const QString &text)
 {
     shown << text;
+    if (onQuestion)
+        onQuestion();
     return answers.isEmpty() ? true : answers.takeFirst();
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 class QTreeWidgetItem;
@@ -30,6 +32,7 @@ public:
     DocumentChoice documentSave; // the editor's save dialog
     int documentSaveDialogs = 0;
     QStringList documentDialogFolders; // where the editor's dialogs started
+    std::function<void()> onQuestion;  // runs while a question is up, before it is answered
 
     bool question(QWidget *, const QString &text) override;
     void information(QWidget *, const QString &text) override { shown << text; }
