@@ -2,8 +2,8 @@
 #include "uifixture.h"
 
 #include "ui/app/commandtable.h"
-#include "ui/app/statuspanels.h"
 #include "ui/app/inputlock.h"
+#include "ui/app/statuspanels.h"
 #include "ui/link/sendcheckwindow.h"
 #include "ui/link/sendcommands.h"
 #include "ui/link/tfdown.h"
