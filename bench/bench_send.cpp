@@ -1,5 +1,6 @@
 #include "link/controllerlink.h"
 #include "link/frames.h"
+#include "link/presendcheck.h"
 #include "link/programsender.h"
 #include "link/serialtransport.h"
 #include "link/usbexport.h"
@@ -81,6 +82,31 @@ void BM_UsbExport16(benchmark::State &state)
     state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK(BM_UsbExport16)->Unit(benchmark::kMillisecond);
+
+// The check before a send of the same 16 programs, with a clock in each
+// program's second zone and a schedule on every other program.
+void BM_PreSendCheck16(benchmark::State &state)
+{
+    QTemporaryDir project;
+    Workspace ws;
+    fillSign(ws, project.path());
+    for (int n = 1; n <= MaxPrograms; ++n) {
+        ProgramRecord &p = ws.display().Programs[n];
+        p.Zones[2].ZoneType = ClockZone;
+        resetSchedule(p);
+        p.TimedPlay = n % 2;
+        p.StartDate = "2026-01-01";
+        p.StopDate = "2030-12-31";
+    }
+    int findings = 0;
+    for (auto _ : state) {
+        const QList<SendFinding> found = PreSendCheck::run(ws, QDate(2026, 12, 12));
+        findings = int(found.size());
+        benchmark::DoNotOptimize(findings);
+    }
+    state.counters["findings"] = findings;
+}
+BENCHMARK(BM_PreSendCheck16)->Unit(benchmark::kMillisecond);
 
 // A class-B card on a pseudo-terminal that takes in each frame at the line's
 // pace (ten bits a byte) and acknowledges it the moment its last byte is in.
