@@ -221,8 +221,10 @@ void TestClockPanel::editStoresEveryControl()
     const QImage sign =
         f.window().preview()->zonePictureLabel(2, 2)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(sign, saved);
+    // The text zone above keeps its picture: the pane shows the whole sign.
     const QImage other = f.window().preview()->zonePictureLabel(2, 1)->pixmap().toImage();
-    QCOMPARE(other.pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(other.convertToFormat(QImage::Format_RGB32),
+             QImage(zoneBitmapPath(f.ws(), 1, 1)).convertToFormat(QImage::Format_RGB32));
     auto *zoom = control<QLabel>(f.window(), "Image1");
     QVERIFY(zoom->isVisible());
     QCOMPARE(zoom->pixmap().toImage().convertToFormat(QImage::Format_RGB32), saved);

@@ -161,9 +161,11 @@ void TestTextPanel::typingRendersSavesAndShows()
     QCOMPARE(zoom.size(), QSize(128, 16));
     QVERIFY(rowIs(zoom, 15, ZoneBitmap::MarkColour));
 
-    // The sign pane: this zone from the file, the template's other zone black.
+    // The sign pane: this zone from the file, the template's other zone (the
+    // clock) keeps its picture.
     QCOMPARE(signPicture(f, 2, 1), saved);
-    QCOMPARE(litPixels(signPicture(f, 2, 2)), 0);
+    QVERIFY(litPixels(signPicture(f, 2, 2)) > 0);
+    QCOMPARE(signPicture(f, 2, 2), savedBitmap(f, 1, 2));
 
     // Another keystroke renders again: two characters more ink.
     type(box, QStringLiteral("字"));

@@ -1,6 +1,5 @@
 #include "ui/layout/editedzonepicture.h"
 
-#include "project/templaterules.h"
 #include "ui/project/templatepreview.h"
 
 #include <algorithm>
@@ -22,12 +21,8 @@ void showEditedZonePicture(TemplatePreview &pane, const WorkspaceState &state, c
         return;
     const ProgramRecord &program = state.program(p);
     const int templateId = program.Template;
+    // The other zones keep their latest pictures: the pane shows the whole sign.
     pane.setZonePicture(templateId, z, picture.isNull() ? blackFor(program.Zones[z]) : picture);
-    if (templateId < 2)
-        return;
-    for (int slot = 1; slot <= templateZoneCount(templateId); ++slot)
-        if (slot != z)
-            pane.setZonePicture(templateId, slot, blackFor(program.Zones[slot]));
 }
 
 } // namespace lumetra
