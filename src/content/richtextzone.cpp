@@ -115,10 +115,10 @@ QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
 
 RichTextPreview RichTextZone::yuelanrtf(QTextDocument &document, WorkspaceState &state, int program, int slot)
 {
-    ZoneRecord &zone = state.program(program).Zones[slot];
-    if (zone.Height < 16)
-        zone.Height = 16;
-    const int H = zone.Height;
+    // A low zone is previewed in pages of 16 rows; its record keeps the
+    // height the layout gave it, which the send uses.
+    const ZoneRecord &zone = state.program(program).Zones[slot];
+    const int H = std::max(zone.Height, 16);
     const int width = documentWidth(document);
     const int height = documentHeight(document);
     RichTextPreview preview;

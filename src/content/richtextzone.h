@@ -43,8 +43,9 @@ public:
     // without anti-aliasing.
     static QImage paint(const QTextDocument &document, int width, int height);
 
-    // yuelanrtf: the paged preview of program / slot (H below 16 becomes 16
-    // in the record); saves the zone bitmap. ContentHeight is left alone.
+    // yuelanrtf: the paged preview of program / slot, in pages of at least 16
+    // rows (the record keeps its height); saves the zone bitmap.
+    // ContentHeight is left alone.
     static RichTextPreview yuelanrtf(QTextDocument &document, WorkspaceState &state, int program, int slot);
 
     // rtftobmp: the send-time picture (at least one page high) transferred

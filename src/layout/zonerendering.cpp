@@ -65,7 +65,7 @@ ZoneView ZoneRendering::show(Workspace &workspace, int program, int slot)
         const RichTextPreview shown = RichTextZone::yuelanrtf(*m_document, workspace, program, slot);
         view.rendered = true;
         view.pages = shown.pageCount;
-        view.contentHeight = shown.pageCount * zone.Height;
+        view.contentHeight = shown.pages.height();
         view.bitmapPath = shown.bitmapPath;
         break;
     }

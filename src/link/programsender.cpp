@@ -39,11 +39,11 @@ void ProgramSender::sendProgram(const PreparedProgram &program)
 {
     const AddressSelectors &selectors = m_link.selectors();
     const int n = program.number;
-    m_link.runCommand(CommandKind::ProgramIndex, program.indexFrame);
-
     const ProgramStream &stream = program.stream;
+    // The program is named before its index frame goes out.
     TransferProgress p{n, 0, stream.bytes().size()};
     report(p);
+    m_link.runCommand(CommandKind::ProgramIndex, program.indexFrame);
     const int blocks = stream.blockCount();
     for (int i = 0; i < blocks; ++i) {
         const int number = ProgramStream::blockNumber(i);

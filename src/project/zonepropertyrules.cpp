@@ -59,15 +59,13 @@ std::optional<int> stayTimeFromText(const QString &text)
     return std::min(value, FixedStayTime);
 }
 
-void setZoneKind(WorkspaceState &state, int kind, const QByteArray &editorText)
+void setZoneKind(WorkspaceState &state, int kind)
 {
     ZoneRecord &zone = state.currentZone();
     zone.ZoneType = kind;
     zone.ContentFile.clear();
-    if (kind == TextZone) {
-        zone.Text = editorText;
+    if (kind == TextZone)
         zone.ContentFile = toGbk(textFilePath(state, state.CurrentProgram, state.CurrentZone));
-    }
     markModified(state);
 }
 
@@ -79,6 +77,8 @@ void setZoneKindFromMenu(WorkspaceState &state, int kind, int faceIndex)
     if (kind == TextZone) {
         zone.FontIndex = faceIndex;
         zone.YearFormat = 0;
+        if (!zone.Text.isEmpty())
+            zone.ContentFile = toGbk(textFilePath(state, state.CurrentProgram, state.CurrentZone));
     }
     markModified(state);
 }

@@ -26,11 +26,13 @@ bool stayTextMeansFixed(const QString &text);
 std::optional<int> stayTimeFromText(const QString &text);
 
 // The zone-kind radio group: the current zone becomes a zone of the kind; a
-// text zone takes the editor's text and its text-file name at once.
-void setZoneKind(WorkspaceState &state, int kind, const QByteArray &editorText);
+// text zone gets its text-file name at once. The zone keeps its text through
+// every change of kind, so switching back shows it again.
+void setZoneKind(WorkspaceState &state, int kind);
 
 // The tree's pop-up commands: as above, but a text zone gets the face and
-// couplet switch reset, and its file name only when the project is saved.
+// couplet switch reset, and its file name at once only when it has text
+// (otherwise when the project is saved).
 void setZoneKindFromMenu(WorkspaceState &state, int kind, int faceIndex);
 
 } // namespace lumetra

@@ -73,7 +73,7 @@ private slots:
     void emptyDocument();
     void extensions_data();
     void extensions();
-    void lowZoneIsRaisedTo16();
+    void lowZoneIsPreviewedAt16();
     void whiteBackgroundLeavesLedsDark();
 };
 
@@ -150,7 +150,7 @@ void TestRichTextZone::extensions()
     QVERIFY(doc.isEmpty());
 }
 
-void TestRichTextZone::lowZoneIsRaisedTo16()
+void TestRichTextZone::lowZoneIsPreviewedAt16()
 {
     QTemporaryDir dir;
     Workspace ws;
@@ -159,8 +159,10 @@ void TestRichTextZone::lowZoneIsRaisedTo16()
     saveNative(dir.filePath("Note.zvf"), QStringLiteral("A"));
     QTextDocument doc;
     RichTextZone::load(doc, ws, ws.currentZone());
-    RichTextZone::yuelanrtf(doc, ws, 1, 1);
-    QCOMPARE(ws.currentZone().Height, 16);
+    const RichTextPreview preview = RichTextZone::yuelanrtf(doc, ws, 1, 1);
+    QCOMPARE(preview.pages.height(), 16);
+    // The record keeps the height the layout gave it: the send pages by it.
+    QCOMPARE(ws.currentZone().Height, 10);
 }
 
 void TestRichTextZone::whiteBackgroundLeavesLedsDark()

@@ -92,10 +92,11 @@ void TestZonePropertyRules::fixedForcesPageTurn()
 void TestZonePropertyRules::radioKindText()
 {
     m_ws->currentZone().ZoneType = ClockZone;
-    setZoneKind(*m_ws, TextZone, "typed");
+    m_ws->currentZone().Text = "kept";
+    setZoneKind(*m_ws, TextZone);
     const ZoneRecord &zone = m_ws->currentZone();
     QCOMPARE(zone.ZoneType, int(TextZone));
-    QCOMPARE(zone.Text, QByteArray("typed"));
+    QCOMPARE(zone.Text, QByteArray("kept"));
     QCOMPARE(fromGbk(zone.ContentFile), m_dir.path() + QStringLiteral("/Project0-0-2.txt"));
     QCOMPARE(m_ws->ModifiedFlag, 100);
 }
@@ -103,7 +104,7 @@ void TestZonePropertyRules::radioKindText()
 void TestZonePropertyRules::radioKindClock()
 {
     m_ws->currentZone().Text = "kept";
-    setZoneKind(*m_ws, ClockZone, "ignored");
+    setZoneKind(*m_ws, ClockZone);
     QCOMPARE(m_ws->currentZone().ZoneType, int(ClockZone));
     QVERIFY(m_ws->currentZone().ContentFile.isEmpty());
     QCOMPARE(m_ws->currentZone().Text, QByteArray("kept"));
@@ -115,12 +116,16 @@ void TestZonePropertyRules::menuKindText()
     zone.ZoneType = PictureZone;
     zone.FontIndex = 7;
     zone.YearFormat = 1;
+    zone.Text.clear();
     setZoneKindFromMenu(*m_ws, TextZone, SongtiFaceIndex);
     QCOMPARE(zone.ZoneType, int(TextZone));
     QCOMPARE(zone.FontIndex, SongtiFaceIndex);
     QCOMPARE(zone.YearFormat, 0);
-    // The name comes with the next save.
+    // Without text the name comes with the next save; with text at once, so it shows.
     QVERIFY(zone.ContentFile.isEmpty());
+    zone.Text = "kept";
+    setZoneKindFromMenu(*m_ws, TextZone, SongtiFaceIndex);
+    QCOMPARE(fromGbk(zone.ContentFile), m_dir.path() + QStringLiteral("/Project0-0-2.txt"));
 }
 
 void TestZonePropertyRules::missingBitmapIsBlack()

@@ -112,8 +112,9 @@ void TestLayoutEditor::dragBarOfTemplate2()
     QCOMPARE(rect(p.Zones[2]), QStringLiteral("0,16 128x16"));
     QCOMPARE(boxes(f), QStringLiteral("0,16 128x16"));
     QCOMPARE(bar->geometry(), QRect(6, 6 + 16, 128, 5));
-    // The program's node is selected afterwards.
-    QCOMPARE(f.window().tree()->currentItem()->text(0), programCaption(1));
+    // The zone selected before stays selected, with its panel.
+    QCOMPARE(f.window().tree()->currentItem()->text(0), zoneCaption(2, 2));
+    QCOMPARE(f.ws().CurrentZone, 2);
 }
 
 void TestLayoutEditor::dragBarsOfTemplate4()

@@ -60,8 +60,7 @@ int main(int argc, char **argv)
             window.prompts().error(nullptr, splashWindow.errorText());
         splashWindow.exec();
     }
+    window.setStartPort(portOption);
     window.show();
-    if (!portOption.isEmpty())
-        window.sendCommands()->selectPort(portOption);
     return app.exec();
 }

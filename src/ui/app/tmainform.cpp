@@ -356,6 +356,14 @@ void TMAINForm::Combo1Change(const QString &port)
     refreshStatus();
 }
 
+bool TMAINForm::event(QEvent *event)
+{
+    // Hints show as tooltips; the status panels and the port list stay.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TMAINForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -378,6 +386,8 @@ void TMAINForm::showEvent(QShowEvent *event)
             InitLedDispJiemu(ws);
             m_prompts->error(this, error.text());
         }
+        if (!m_startPort.isEmpty())
+            m_send->selectPort(m_startPort);
         m_tree->setCurrentItem(m_tree->root());
         m_navigator->buildTree();
         refreshStatus();

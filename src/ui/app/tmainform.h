@@ -65,6 +65,10 @@ public:
     SendCommands *sendCommands() const { return m_send; }
     ControlCommands *controlCommands() const { return m_control; }
     InputLock *inputLock() const { return m_lock; }
+    // The port to use from the start (the editor's --port): the port list and
+    // the status bar show it from the first paint.
+    void setStartPort(const QString &port) { m_startPort = port; }
+
     // Tests answer the message boxes and file dialogs here.
     void setPrompts(std::unique_ptr<UserPrompts> prompts);
 
@@ -87,6 +91,7 @@ public:
     QTextDocument *richTextDocument() const { return m_richText.get(); }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -104,6 +109,7 @@ private:
     bool runSave(const QString &path, bool asNewPath);
 
     QString m_home;
+    QString m_startPort;
     Workspace m_workspace;
     std::unique_ptr<ZoneRendering> m_rendering;
     ZoneRenderers m_renderers;

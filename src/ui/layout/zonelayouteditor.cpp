@@ -112,8 +112,7 @@ void ZoneLayoutEditor::barMoved(int templateId)
         return;
     applySplit(templateId, clampSplit(templateId, m_preview->split(templateId), ws.display().ScreenWidth,
                                       ws.display().ScreenHeight));
-    m_navigator->find_jiemu();
-    m_navigator->OBJECT_TREEMouseDown(false);
+    m_navigator->layoutChanged();
 }
 
 void ZoneLayoutEditor::e_xChange()
@@ -156,9 +155,7 @@ void ZoneLayoutEditor::boxChanged(LayoutBox which)
         return;
     }
     applySplit(templateId, edit.split);
-    // The zone is shown again, rendered at its new size.
-    m_navigator->find_fenqu(ws.CurrentZone);
-    m_navigator->OBJECT_TREEMouseDown(false);
+    m_navigator->layoutChanged();
 }
 
 void ZoneLayoutEditor::panelDropped(int left, int top)

@@ -17,7 +17,8 @@ class TemplatePreview;
 
 // The zone layout on the whole-sign pane: bar drags, the coordinate boxes
 // e_x, e_y, E_H, E_W, dragging the sign panel and clicks on zone pictures.
-// Every change ends in the zone records and a reselection in the tree.
+// Every change ends in the zone records, every zone drawn again and the
+// operator's node selected again.
 class ZoneLayoutEditor : public QObject
 {
     Q_OBJECT

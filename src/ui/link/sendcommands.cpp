@@ -111,7 +111,7 @@ void SendCommands::sendThrough(ControllerPort &port)
     UserPrompts &prompts = m_parts.prompts();
     try {
         DISBUTTON();
-        m_progress->progressBar()->setValue(0);
+        m_progress->reset();
         if (!m_progress->isVisible())
             m_progress->show();
         transdata(port);

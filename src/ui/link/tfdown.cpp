@@ -46,6 +46,13 @@ QProgressBar *TFDown::progressBar() const
     return m_ui->ProgressBar1;
 }
 
+void TFDown::reset()
+{
+    m_ui->ProgressBar1->setValue(0);
+    m_program->clear();
+    m_percent->setText(QStringLiteral("0%"));
+}
+
 void TFDown::showProgress(const TransferProgress &p)
 {
     m_program->setText(QStringLiteral("正在下载节目%1").arg(p.program));

@@ -27,6 +27,8 @@ public:
     QProgressBar *progressBar() const;
     QLabel *panel(int index) const { return index == 0 ? m_program : m_percent; }
 
+    // Empty at 0 %, as the window opens for a new send.
+    void reset();
     // Panel 0 "正在下载节目" + n, panel 1 the percentage, the bar's position.
     void showProgress(const TransferProgress &progress);
 

@@ -149,6 +149,31 @@ void ProgramNavigator::showLatestPicture(int program, int slot)
     showZonePicture(program, slot);
 }
 
+void ProgramNavigator::layoutChanged()
+{
+    Workspace &ws = m_workspace;
+    if (ws.CurrentProgram < 1 || ws.CurrentProgram > ws.display().ProgramCount)
+        return;
+    QTreeWidgetItem *node = m_parts.tree->currentItem();
+    const int selectedZone = ProgramTree::isZoneNode(node) ? zoneNumberFromCaption(node->text(0)) : 0;
+    const int n = ws.CurrentProgram;
+    const ProgramRecord &program = ws.currentProgram();
+    for (int z = 1; z <= program.ZoneCount; ++z) {
+        if (z == selectedZone || !hasPicture(program.Zones[z]))
+            continue;
+        try {
+            m_renderers.render(ws, n, z);
+        } catch (const Error &error) {
+            m_parts.prompts().error(m_parts.window, error.text());
+        }
+    }
+    if (selectedZone > 0)
+        find_fenqu(selectedZone);
+    else
+        find_jiemu();
+    OBJECT_TREEMouseDown(false);
+}
+
 void ProgramNavigator::showResult(const QImage &picture)
 {
     if (m_parts.showResult)
@@ -418,8 +443,7 @@ void ProgramNavigator::RadioGroup1Click()
     ProgramTree *tree = m_parts.tree;
     const QString caption = tree->currentItem() ? tree->currentItem()->text(0) : QString();
     const int kind = m_parts.zoneKinds->checkedId();
-    const QString text = m_parts.properties->memo()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    setZoneKind(ws, kind, toGbk(text));
+    setZoneKind(ws, kind);
     const QString name = programCaption(ws.CurrentProgram);
     for (QTreeWidgetItem *item : tree->nodes()) {
         if (item->parent() && item->parent()->text(0) == name && item->text(0) == caption) {

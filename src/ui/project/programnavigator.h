@@ -74,6 +74,11 @@ public:
     void RadioGroup1Click();
     void setZoneKindFromMenu(int kind);
 
+    // After an edit of the current program's layout: every zone drawn at its
+    // new size, and the node the operator had selected shown again, so a
+    // selected zone stays selected with its panel, boxes and memo.
+    void layoutChanged();
+
     // Renders one zone (hook for the renderers) and shows its bitmap.
     void renderZone(int program, int slot);
     // The zone's saved bitmap into its template panel (and the result view when current).
