@@ -68,6 +68,9 @@ public:
     // The file commands; false when nothing was saved.
     void fileNew();
     void fileOpen();
+    // Opens path as "打开" does once the file is chosen; a file that cannot
+    // be read or loaded gives the error box and the project open before stays.
+    void openFile(QString path);
     bool saveFromMenu();
     bool saveFromToolbar();
     bool saveAs();
