@@ -128,7 +128,7 @@ QProcessEnvironment TestPackage::userEnvironment() const
 void TestPackage::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty())
-        QSKIP("dpkg-deb is missing: the package is neither made nor checked (scripts/setup installs dpkg-dev)");
+        QSKIP("dpkg-deb is missing (no Debian system): the package is neither made nor checked");
     QVERIFY(m_dir.isValid());
 
     // CPack installs this build tree into its own staging folder; nothing is compiled again.
