@@ -65,7 +65,8 @@ QString Command::usage()
         "       lumetra-cli [--home DIR] power on|off | pause | resume | border on|off [--port DEVICE]\n"
         "       lumetra-cli [--home DIR] time [--on HH:MM --off HH:MM] [--port DEVICE]\n"
         "       lumetra-cli [--home DIR] brightness --day HH:MM LEVEL --night HH:MM LEVEL [--port DEVICE]\n"
-        "       lumetra-cli [--home DIR] screen-set | read-params | test unit|link | find [--port DEVICE]\n");
+        "       lumetra-cli [--home DIR] screen-set | read-params | test unit|link | find [--port DEVICE]\n"
+        "       lumetra-cli --help | --version\n");
 }
 
 const char *zoneKindName(int kind)

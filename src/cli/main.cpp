@@ -3,6 +3,7 @@
 
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,6 +32,16 @@ static void quietRuntimeDir()
 
 int main(int argc, char **argv)
 {
+    // --help and --version need neither Qt nor a home.
+    if (argc == 2 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "--version") == 0)) {
+        QTextStream out(stdout);
+        if (qstrcmp(argv[1], "--help") == 0)
+            out << Command::usage();
+        else
+            out << "lumetra-cli " << Version << "\n";
+        return ExitOk;
+    }
+
     // Rendering needs fonts and images but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

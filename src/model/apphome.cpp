@@ -16,6 +16,21 @@ static void initBundledResources()
     Q_INIT_RESOURCE(default_project);
 }
 
+// The default project a new home starts from: the installed copy under
+// share/lumetra beside bin/ (/usr/share/lumetra for /usr/bin, or wherever a
+// package was unpacked), else the copy built into the program.
+static QString bundledProject()
+{
+    const QString programs = QCoreApplication::applicationDirPath();
+    if (!programs.isEmpty()) {
+        const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/lumetra/Project"));
+        if (QFileInfo::exists(installed + QStringLiteral("/Project.zvp")))
+            return installed;
+    }
+    initBundledResources();
+    return QStringLiteral(":/home/Project");
+}
+
 namespace lumetra {
 
 QString AppHome::resolve(const QString &overrideDir)
@@ -37,19 +52,18 @@ QString AppHome::resolve(const QString &overrideDir)
 
 void AppHome::seed(const QString &home)
 {
-    initBundledResources();
     const QString target = home + QStringLiteral("/Project");
     if (QDir(target).exists())
         return;
-    QDirIterator it(QStringLiteral(":/home/Project"), QDir::Files, QDirIterator::Subdirectories);
+    const QString bundled = bundledProject();
+    QDirIterator it(bundled, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString relative = source.mid(QStringLiteral(":/home/").size());
-        const QString dest = home + QLatin1Char('/') + relative;
+        const QString dest = target + source.mid(bundled.size());
         QDir().mkpath(QFileInfo(dest).absolutePath());
         if (!QFile::copy(source, dest))
             throw Error(QStringLiteral("无法写入文件 \"%1\"").arg(dest), dest);
-        // Resource files are read-only; the copies must be editable.
+        // Resource and installed files are read-only; the copies must be editable.
         QFile::setPermissions(dest, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                         QFileDevice::ReadOther);
     }

@@ -15,7 +15,8 @@ public:
     // usual rule. Seeds the home when it has no Project/ folder yet.
     static QString resolve(const QString &overrideDir = QString());
 
-    // Copies the bundled Project/ into home/Project unless it is there.
+    // Copies the bundled Project/ into home/Project unless it is there: the
+    // installed share/lumetra/Project beside bin/, else the built-in copy.
     static void seed(const QString &home);
 
     static QString defaultProjectPath(const QString &home);

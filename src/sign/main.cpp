@@ -9,6 +9,7 @@
 
 #include "content/textfaces.h"
 #include "link/portsettings.h"
+#include "model/version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,7 +37,8 @@ const char *const Usage = "usage: lumetra-sign [--home DIR] --link PATH [--class
                           " [--window] [--pitch N] [--noise SEED]\n"
                           "       lumetra-sign --read-usb FILE [--out DIR] [--window] [--pitch N]\n"
                           "       lumetra-sign --replay DIR [--at \"YYYY-MM-DD HH:MM:SS\"] [--seconds S] [--fps F]"
-                          " [--pitch N] (--out FRAMES_DIR | --window)\n";
+                          " [--pitch N] (--out FRAMES_DIR | --window)\n"
+                          "       lumetra-sign --help | --version\n";
 
 struct Options
 {
@@ -250,6 +252,14 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (args == QStringList{QStringLiteral("--help")}) {
+        out << Usage;
+        return ExitOk;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        out << "lumetra-sign " << Version << "\n";
+        return ExitOk;
+    }
     Options o;
     const QString usageError = parseOptions(args, o);
     if (!usageError.isEmpty()) {

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -72,6 +73,8 @@ private slots:
     void failedSaveNamesFileAndIsNoSuccess();
     void openBuildsTreeOnProgram1();
     void openUnreadableKeepsProject();
+    void openFileGiven_data();
+    void openFileGiven();
     void exitWithFailedSaveStaysOpen();
     void newAsksToSaveChanges();
     void splashWindow();
@@ -359,6 +362,52 @@ void TestMainWindow::openUnreadableKeepsProject()
     QCOMPARE(f.window().tree()->root()->childCount(), 3);
     QCOMPARE(f.ws().display().ProgramCount, 3);
     QCOMPARE(f.ws().ProjectFileName, QStringLiteral("Project.zvp"));
+}
+
+void TestMainWindow::openFileGiven_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // "copy": the default project's files; empty: no file
+    QTest::addColumn<QString>("openAfter");
+    QTest::newRow("project") << QByteArray("copy") << QStringLiteral("Shop.zvp");
+    QTest::newRow("invalid") << toGbk(u"[显示屏参数]\r\n当前节目数=two\r\n") << QStringLiteral("Project.zvp");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("Project.zvp");
+}
+
+// `lumetra FILE.zvp`: the file opens over the default project, which stays
+// when the file cannot be loaded.
+void TestMainWindow::openFileGiven()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, openAfter);
+    WindowFixture f;
+    const QString shop = f.home() + QStringLiteral("/Shop");
+    QVERIFY(QDir().mkpath(shop));
+    if (contents == "copy") {
+        const QDir project(f.home() + QStringLiteral("/Project"));
+        for (const QString &name : project.entryList(QDir::Files)) {
+            const QString target = name == QLatin1String("Project.zvp") ? QStringLiteral("Shop.zvp") : name;
+            QVERIFY(QFile::copy(project.filePath(name), shop + QLatin1Char('/') + target));
+        }
+    } else if (!contents.isEmpty()) {
+        QFile file(shop + QStringLiteral("/Shop.zvp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    f.window().openFile(shop + QStringLiteral("/Shop.zvp"));
+    QCOMPARE(f.ws().ProjectFileName, openAfter);
+    QCOMPARE(f.window().tree()->root()->childCount(), 3);
+    QCOMPARE(f.window().tree()->currentItem()->text(0), QStringLiteral("节目1"));
+    QCOMPARE(f.ws().UiReady, 200);
+    if (openAfter == QLatin1String("Shop.zvp")) {
+        QCOMPARE(f.prompts().errors, QStringList());
+        QCOMPARE(f.ws().ProjectFolder, shop + QLatin1Char('/'));
+    } else {
+        QCOMPARE(f.prompts().errors.size(), 1);
+        QVERIFY2(f.prompts().errors.first().contains(shop + QStringLiteral("/Shop.zvp")),
+                 qPrintable(f.prompts().errors.first()));
+        QCOMPARE(f.ws().ProjectFolder, f.home() + QStringLiteral("/Project/"));
+    }
 }
 
 void TestMainWindow::exitWithFailedSaveStaysOpen()

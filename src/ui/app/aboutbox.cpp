@@ -2,6 +2,7 @@
 
 #include "ui_aboutbox.h"
 
+#include "model/version.h"
 #include "ui/project/templatechooser.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui:
 {
     m_ui->setupUi(this);
     setFixedSize(384, 226);
+    m_ui->Version->setText(m_ui->Version->text().arg(QLatin1String(Version)));
     m_ui->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     m_ui->Logo->setPixmap(QPixmap::fromImage(TemplateChooser::templatePicture(4)));
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

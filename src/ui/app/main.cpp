@@ -1,11 +1,14 @@
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/version.h"
+#include "ui/app/launchoptions.h"
 #include "ui/app/lumetraapplication.h"
 #include "ui/app/splashwindow.h"
 #include "ui/app/tmainform.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/sendcommands.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
@@ -15,6 +18,19 @@ using namespace lumetra;
 
 int main(int argc, char **argv)
 {
+    // --help and --version answer before Qt looks for a display.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    if (const LaunchOptions early = LaunchOptions::parse(words); early.help || early.version) {
+        QTextStream out(stdout);
+        if (early.help)
+            out << LaunchOptions::usage();
+        else
+            out << "lumetra " << Version << "\n";
+        return 0;
+    }
+
     LumetraApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
@@ -25,27 +41,16 @@ int main(int argc, char **argv)
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
 
-    QStringList args = QCoreApplication::arguments().mid(1);
-    QString homeOption;
-    QString portOption;
-    bool splash = true;
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == QLatin1String("--home") && !args.isEmpty()) {
-            homeOption = args.takeFirst();
-        } else if (arg == QLatin1String("--port") && !args.isEmpty()) {
-            portOption = args.takeFirst();
-        } else if (arg == QLatin1String("--no-splash")) {
-            splash = false;
-        } else {
-            QTextStream(stderr) << "usage: lumetra [--home DIR] [--no-splash] [--port DEVICE]\n";
-            return 2;
-        }
+    // Parsed again without the options Qt took for itself (-platform, -style, ...).
+    const LaunchOptions options = LaunchOptions::parse(QCoreApplication::arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        QTextStream(stderr) << "lumetra: " << options.error << "\n" << LaunchOptions::usage();
+        return 2;
     }
 
     QString home;
     try {
-        home = AppHome::resolve(homeOption);
+        home = AppHome::resolve(options.home);
     } catch (const Error &error) {
         UserPrompts().error(nullptr, error.text());
         return 1;
@@ -54,13 +59,19 @@ int main(int argc, char **argv)
     TMAINForm window(home);
     app.setErrorBox([&window](const QString &text) { window.prompts().error(QApplication::activeWindow(), text); });
 
-    if (splash) {
+    if (options.splash) {
         SplashWindow splashWindow(AppHome::extFileFolder(home) + QStringLiteral("SP1.BMP"));
         if (!splashWindow.errorText().isEmpty())
             window.prompts().error(nullptr, splashWindow.errorText());
         splashWindow.exec();
     }
-    window.setStartPort(portOption);
+    window.setStartPort(options.port);
     window.show();
+    // The file opens over the default project, which stays when it cannot be read.
+    if (!options.file.isEmpty()) {
+        window.openFile(QFileInfo(options.file).absoluteFilePath());
+        // A display's own project opened from elsewhere brings its port: the choice stays.
+        window.setStartPort(options.port);
+    }
     return app.exec();
 }

@@ -37,6 +37,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -356,6 +357,15 @@ void TMAINForm::Combo1Change(const QString &port)
     refreshStatus();
 }
 
+void TMAINForm::setStartPort(const QString &port)
+{
+    m_startPort = port;
+    if (port.isEmpty() || m_workspace.FirstShow)
+        return;
+    m_send->selectPort(port);
+    refreshStatus();
+}
+
 bool TMAINForm::event(QEvent *event)
 {
     // Hints show as tooltips; the status panels and the port list stay.
@@ -462,25 +472,36 @@ void TMAINForm::fileNew()
 
 void TMAINForm::fileOpen()
 {
-    Workspace &ws = m_workspace;
-    QString path = m_prompts->openProjectFile(this, ws.ProjectFolder);
-    if (!path.isEmpty() && !askToSaveChanges())
+    const QString path = m_prompts->openProjectFile(this, m_workspace.ProjectFolder);
+    if (path.isEmpty()) {
+        showFirstProgramAfterOpen();
         return;
-    if (!path.isEmpty()) {
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".Zvp");
-        ws.UiReady = 0;
-        try {
-            openProject(ws, path);
-            m_navigator->resetTree();
-            m_tree->setCurrentItem(m_tree->root());
-            m_navigator->buildTree();
-            ws.ModifiedFlag = 0;
-            m_unsavedNewProject = false;
-        } catch (const Error &error) {
-            // The project open before stays open, unchanged.
-            m_prompts->error(this, error.text());
-        }
+    }
+    if (askToSaveChanges())
+        openFile(path);
+}
+
+void TMAINForm::openFile(QString path)
+{
+    Workspace &ws = m_workspace;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".Zvp");
+    ws.UiReady = 0;
+    try {
+        // A missing file would load as an empty project under its name; the
+        // failed open gives the reason.
+        QFile file(path);
+        if (!file.exists() && !file.open(QIODevice::ReadOnly))
+            throw Error(QStringLiteral("无法读取文件 \"%1\"：%2").arg(path, file.errorString()), path);
+        openProject(ws, path);
+        m_navigator->resetTree();
+        m_tree->setCurrentItem(m_tree->root());
+        m_navigator->buildTree();
+        ws.ModifiedFlag = 0;
+        m_unsavedNewProject = false;
+    } catch (const Error &error) {
+        // The project open before stays open, unchanged.
+        m_prompts->error(this, error.text());
     }
     showFirstProgramAfterOpen();
 }

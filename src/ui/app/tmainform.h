@@ -66,8 +66,8 @@ public:
     ControlCommands *controlCommands() const { return m_control; }
     InputLock *inputLock() const { return m_lock; }
     // The port to use from the start (the editor's --port): the port list and
-    // the status bar show it from the first paint.
-    void setStartPort(const QString &port) { m_startPort = port; }
+    // the status bar show it from the first paint; once shown, at once.
+    void setStartPort(const QString &port);
 
     // Tests answer the message boxes and file dialogs here.
     void setPrompts(std::unique_ptr<UserPrompts> prompts);
@@ -75,6 +75,9 @@ public:
     // The file commands; false when nothing was saved.
     void fileNew();
     void fileOpen();
+    // Opens path as "打开" does once the file is chosen; a file that cannot
+    // be read or loaded gives the error box and the project open before stays.
+    void openFile(QString path);
     bool saveFromMenu();
     bool saveFromToolbar();
     bool saveAs();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumetra {
+
+// The editor's command line:
+// lumetra [--home DIR] [--port P] [--no-splash] [FILE.zvp] | --help | --version
+struct LaunchOptions
+{
+    QString home;
+    QString port;
+    QString file; // a project to open after the home's default one
+    bool splash = true;
+    bool help = false;
+    bool version = false;
+    QString error; // bad usage; empty when every word was understood
+
+    // args: the words after the program's name.
+    static LaunchOptions parse(const QStringList &args);
+    static QString usage();
+};
+
+} // namespace lumetra
