@@ -1,3 +1,4 @@
+#include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
 #include "ui/app/lumetraapplication.h"
@@ -6,7 +7,6 @@
 #include "ui/app/userprompts.h"
 #include "ui/link/sendcommands.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -22,8 +22,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("lumetra"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
     app.loadTranslations();
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
+    TextFaces::installSubstitutions();
 
     QStringList args = QCoreApplication::arguments().mid(1);
     QString homeOption;
