@@ -1,6 +1,7 @@
 #include "cli/clicontext.h"
 #include "cli/command.h"
 
+#include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
 #include "model/version.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     quietRuntimeDir();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));
+    TextFaces::installSubstitutions();
 
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -65,28 +65,43 @@ int intoCell(int first, int last, int size)
 } // namespace
 
 GlyphCells::GlyphCells(const QString &face, int pointSize, int cell)
-    : m_font(TextFaces::ledFont(face, pointSize)), m_cell(std::max(1, cell)),
-      m_pixelSize(std::max(1, LedFontSizes::pixelSize(pointSize))), m_margin(m_cell / 2 + 2),
+    : m_font(TextFaces::ledFont(face, pointSize)), m_halfFont(TextFaces::ledHalfFont(face, pointSize)),
+      m_cell(std::max(1, cell)), m_pixelSize(std::max(1, LedFontSizes::pixelSize(pointSize))), m_margin(m_cell / 2 + 2),
       m_scratch(m_cell + 2 * m_margin, m_cell + 2 * m_margin, QImage::Format_RGB32)
 {
-    m_baseline = measureBaseline();
+    measureBaselines();
 }
 
 // The top of the glyph box (pixel size high) is the top of the cell. Within
 // it the ink of Chinese and Latin text is centred when it fits; otherwise the
-// Chinese ink is, and Latin descenders are what gets clipped.
-int GlyphCells::measureBaseline()
+// Chinese ink is. The one-byte characters share the two-byte baseline when
+// their letters fit the cell on it, else take the nearest one where they do
+// (letters taller than the cell are centred and clipped at both ends).
+void GlyphCells::measureBaselines()
 {
+    const QString letters = QStringLiteral("AHMWbdfhklgjpqy0189");
     const InkRows cjk = inkRows(m_font, m_pixelSize, QStringLiteral("中国爵蠢龘一"));
-    const InkRows latin = inkRows(m_font, m_pixelSize, QStringLiteral("AHgjpqy|"));
-    if (!cjk.any())
-        return QFontMetrics(m_font).ascent();
-    const int top = latin.any() ? std::min(cjk.top, latin.top) : cjk.top;
-    const int bottom = latin.any() ? std::max(cjk.bottom, latin.bottom) : cjk.bottom;
+    const InkRows latin = inkRows(m_halfFont, m_pixelSize, letters);
+
     const int box = std::min(m_pixelSize, m_cell);
-    if (bottom - top + 1 <= box)
-        return (box - (bottom - top + 1)) / 2 - top;
-    return std::max(0, (box - (cjk.bottom - cjk.top + 1)) / 2) - cjk.top;
+    if (!cjk.any()) {
+        m_baseline = QFontMetrics(m_font).ascent();
+    } else {
+        const int top = latin.any() ? std::min(cjk.top, latin.top) : cjk.top;
+        const int bottom = latin.any() ? std::max(cjk.bottom, latin.bottom) : cjk.bottom;
+        if (bottom - top + 1 <= box)
+            m_baseline = (box - (bottom - top + 1)) / 2 - top;
+        else
+            m_baseline = std::max(0, (box - (cjk.bottom - cjk.top + 1)) / 2) - cjk.top;
+    }
+
+    m_halfBaseline = m_baseline;
+    if (!latin.any())
+        return;
+    if (latin.bottom - latin.top + 1 > m_cell)
+        m_halfBaseline = (m_cell - (latin.bottom - latin.top + 1)) / 2 - latin.top;
+    else
+        m_halfBaseline = std::clamp(m_baseline, -latin.top, m_cell - 1 - latin.bottom);
 }
 
 uint32_t GlyphCells::code(QByteArrayView character)
@@ -119,16 +134,18 @@ GlyphCells::Mask GlyphCells::render(QByteArrayView character)
 
     // Drawn with a margin around the cell, so that ink reaching past the
     // cell can be seen and the glyph moved back into it.
+    const bool wide = character.size() > 1;
+    const QFont &font = wide ? m_font : m_halfFont;
     const int m = m_margin;
     m_scratch.fill(black);
     {
         QPainter p(&m_scratch);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setFont(m_font);
+        p.setFont(font);
         p.setPen(Qt::white);
-        const int advance = QFontMetrics(m_font).horizontalAdvance(text);
-        p.drawText(QPointF(m + (mask.width - advance) / 2, m + m_baseline), text);
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        p.drawText(QPointF(m + (mask.width - advance) / 2, m + (wide ? m_baseline : m_halfBaseline)), text);
     }
     int left = m_scratch.width(), right = -1, top = m_scratch.height(), bottom = -1;
     for (int y = 0; y < m_scratch.height(); ++y) {
@@ -143,10 +160,12 @@ GlyphCells::Mask GlyphCells::render(QByteArrayView character)
     }
     if (right < 0)
         return mask;
-    // A glyph whose ink overhangs its advance or the font's box, but would
-    // fit, is moved just far enough to be whole; a larger one is centred.
+    // A glyph whose ink overhangs its advance, but would fit, is moved just
+    // far enough to be whole; a wider one is centred. A two-byte glyph is
+    // moved up or down alike; a one-byte glyph keeps its baseline, so that a
+    // descender reaching past the cell is clipped, never lifted.
     const int dx = intoCell(left - m, right - m, mask.width);
-    const int dy = intoCell(top - m, bottom - m, mask.height);
+    const int dy = wide ? intoCell(top - m, bottom - m, mask.height) : 0;
     for (int v = 0; v < mask.height; ++v) {
         const int sy = m + v - dy;
         if (sy < 0 || sy >= m_scratch.height())

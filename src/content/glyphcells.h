@@ -11,10 +11,14 @@
 namespace lumetra {
 
 // Draws GBK text one character per cell: a two-byte character N × N, a
-// one-byte character N/2 × N, whatever the face's own advances. Each glyph is
-// rendered once without anti-aliasing, moved into its cell when its ink
-// overhangs but fits, clipped to the cell, and kept as a mask; drawing writes whole cells (ink in the colour, the rest
-// black), so a later cell wins where cells overlap and nothing lands outside the image.
+// one-byte character N/2 × N, whatever the face's own advances. Two-byte and
+// one-byte characters have a font each (TextFaces::ledFont, ledHalfFont) and a
+// baseline each, the same for every character of their kind, so descenders
+// hang below the letters as the face draws them. Each glyph is rendered once
+// without anti-aliasing, moved sideways into its cell when its ink overhangs
+// (a two-byte glyph also up or down), clipped to the cell, and kept as a mask;
+// drawing writes whole cells (ink in the colour, the rest black), so a later
+// cell wins where cells overlap and nothing lands outside the image.
 class GlyphCells
 {
 public:
@@ -22,7 +26,8 @@ public:
 
     int cell() const { return m_cell; }
     const QFont &font() const { return m_font; }
-    // Row of the baseline below the top of a cell.
+    const QFont &halfFont() const { return m_halfFont; }
+    // Row of the two-byte baseline below the top of a cell.
     int baseline() const { return m_baseline; }
 
     // Upright text from x, the top of its cells at row y.
@@ -46,14 +51,16 @@ private:
     const Mask &upright(QByteArrayView character);
     const Mask &turned(QByteArrayView character);
     Mask render(QByteArrayView character);
-    int measureBaseline();
+    void measureBaselines();
     static void blit(QImage &image, const Mask &mask, int x, int y, QRgb colour, QRgb paper);
     static uint32_t code(QByteArrayView character);
 
     QFont m_font;
+    QFont m_halfFont;
     int m_cell;
     int m_pixelSize;
     int m_baseline = 0;
+    int m_halfBaseline = 0;
     int m_margin;
     QImage m_scratch;
     std::unordered_map<uint32_t, Mask> m_upright;

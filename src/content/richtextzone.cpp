@@ -39,6 +39,15 @@ int documentHeight(const QTextDocument &document)
     return std::clamp(int(std::ceil(document.size().height())), 0, MaxPictureHeight);
 }
 
+// Rows a first line's ink may reach above the document.
+constexpr int MaxOvershoot = 4;
+
+bool isBlackRow(const QImage &image, int y)
+{
+    const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    return std::all_of(line, line + image.width(), [](QRgb c) { return (c & 0xFFFFFF) == 0; });
+}
+
 void layOut(QTextDocument &document, int width)
 {
     document.setTextWidth(std::max(width, 1));
@@ -65,6 +74,7 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
     result.path = contentFilePath(state, zone.ContentFile);
     if (result.path.isEmpty() || !QFileInfo(result.path).isFile()) {
         result.fileMissing = true;
+        TextFaces::crispDocument(document);
         layOut(document, zone.Width);
         return result;
     }
@@ -81,6 +91,8 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
         result.importFailed = !reader.readFile(document, result.path);
         result.loaded = true;
     }
+    // Laid out with the fonts it is painted with: hinting changes advances.
+    TextFaces::crispDocument(document);
     layOut(document, zone.Width);
     return result;
 }
@@ -90,27 +102,43 @@ QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
     QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    image.fill(Qt::black);
 
     // Drawn from a copy with every fragment unsmoothed, so each LED is either
-    // lit or dark; the copy leaves the zone's document as it was.
+    // lit or dark, and unhinted as text zones are (hinting drops strokes of
+    // Zen Hei at 12 pixels); the copy leaves the zone's document as it was.
     std::unique_ptr<QTextDocument> copy(document.clone());
+    TextFaces::crispDocument(*copy);
     copy->setTextWidth(document.textWidth());
     QTextCursor all(copy.get());
     all.select(QTextCursor::Document);
     QTextCharFormat crisp;
     crisp.setFontStyleStrategy(QFont::NoAntialias);
+    crisp.setFontHintingPreference(QFont::PreferNoHinting);
     all.mergeCharFormat(crisp);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, QColor(255, 0, 0));
-    context.clip = QRectF(0, 0, image.width(), image.height());
-    copy->documentLayout()->draw(&painter, context);
-    return image;
+    // Bitmap strikes whose stated ascent falls short of their glyphs (Zen
+    // Hei Sharp: 9 rows at 12 pixels for glyphs 10 high, 12 at 16 for 14) put
+    // the top rows of the first line above the document. Drawn with room
+    // above, the picture starts at that ink, so no stroke is cut off.
+    QImage canvas(image.width(), image.height() + MaxOvershoot, QImage::Format_RGB32);
+    if (canvas.isNull())
+        return image;
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.translate(0, MaxOvershoot);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, QColor(255, 0, 0));
+        context.clip = QRectF(0, -MaxOvershoot, canvas.width(), canvas.height());
+        copy->documentLayout()->draw(&painter, context);
+    }
+    int top = 0;
+    while (top < MaxOvershoot && isBlackRow(canvas, top))
+        ++top;
+    return canvas.copy(0, top, image.width(), image.height());
 }
 
 RichTextPreview RichTextZone::yuelanrtf(QTextDocument &document, WorkspaceState &state, int program, int slot)

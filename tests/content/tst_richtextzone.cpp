@@ -1,5 +1,7 @@
 #include "content/document/nativedocument.h"
+#include "content/glyphcells.h"
 #include "content/richtextzone.h"
+#include "content/textfaces.h"
 #include "model/contentfiles.h"
 #include "model/gbk.h"
 #include "model/workspace.h"
@@ -62,6 +64,21 @@ int litPixels(const QImage &image, QRgb *other = nullptr)
     return lit;
 }
 
+// The lit part of a picture, as a black and white mask.
+QImage inkOnly(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) & 0xFFFFFF)
+                ink |= QRect(x, y, 1, 1);
+    QImage mask = image.copy(ink).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            mask.setPixel(x, y, (mask.pixel(x, y) & 0xFFFFFF) ? 0xFFFFFFFFu : 0xFF000000u);
+    return mask;
+}
+
 } // namespace
 
 class TestRichTextZone : public QObject
@@ -69,12 +86,15 @@ class TestRichTextZone : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TextFaces::installSubstitutions(); }
     void shortDocumentIsOnePage();
     void emptyDocument();
     void extensions_data();
     void extensions();
     void lowZoneIsPreviewedAt16();
     void whiteBackgroundLeavesLedsDark();
+    void heiTiAsTextZonesDraw_data();
+    void heiTiAsTextZonesDraw();
 };
 
 void TestRichTextZone::shortDocumentIsOnePage()
@@ -180,6 +200,42 @@ void TestRichTextZone::whiteBackgroundLeavesLedsDark()
         QCOMPARE(int(ws.planes().red(5, x)), 0);
         QCOMPARE(int(ws.planes().green(5, x)), 0);
     }
+}
+
+void TestRichTextZone::heiTiAsTextZonesDraw_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("cell");
+    // Hinted, 营 lost the strokes that tell it from 宫, 间 from 问, ￥ from Y.
+    for (const char *character : {"营", "宫", "间", "问", "￥", "赢"}) {
+        QTest::addRow("%s 12", character) << QString::fromUtf8(character) << 9 << 12;
+        QTest::addRow("%s 16", character) << QString::fromUtf8(character) << 12 << 16;
+    }
+}
+
+// 黑体 in a document, first on its line, draws every stroke that a text
+// zone's cell draws.
+void TestRichTextZone::heiTiAsTextZonesDraw()
+{
+    QFETCH(QString, character);
+    QFETCH(int, pointSize);
+    QFETCH(int, cell);
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{QStringLiteral("黑体")});
+    format.setFontPointSize(pointSize);
+    QTextCursor(&doc).insertText(character, format);
+    doc.setTextWidth(64);
+    const QImage picture = RichTextZone::paint(doc, 64, 32);
+
+    GlyphCells cells(QStringLiteral("黑体"), pointSize, cell);
+    QImage zone(cell, cell, QImage::Format_RGB32);
+    zone.fill(0xFF000000u);
+    cells.drawUpright(zone, toGbk(character), 0, 0, qRgb(255, 0, 0));
+    QVERIFY(!inkOnly(zone).isNull());
+    QCOMPARE(inkOnly(picture), inkOnly(zone));
 }
 
 QTEST_MAIN(TestRichTextZone)

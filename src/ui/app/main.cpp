@@ -1,3 +1,4 @@
+#include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
 #include "model/version.h"
@@ -9,7 +10,6 @@
 #include "ui/link/sendcommands.h"
 
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -38,8 +38,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("lumetra"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
     app.loadTranslations();
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
+    TextFaces::installSubstitutions();
 
     // Parsed again without the options Qt took for itself (-platform, -style, ...).
     const LaunchOptions options = LaunchOptions::parse(QCoreApplication::arguments().mid(1));

@@ -82,6 +82,8 @@ TForm3::TForm3(RichTextEditorParts parts, QWidget *parent) : QDialog(parent), m_
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
     document()->setDocumentMargin(0);
+    // Laid out and shown unsmoothed and unhinted, as the zone is painted.
+    TextFaces::crispDocument(*document());
     m_actions = new DocumentActions(m_editor, this);
 
     buildWindow();
@@ -156,6 +158,7 @@ void TForm3::clearDocument()
 {
     document()->clear();
     document()->setDocumentMargin(0);
+    TextFaces::crispDocument(*document());
 }
 
 bool TForm3::loadNative(const QString &path)
@@ -167,6 +170,8 @@ bool TForm3::loadNative(const QString &path)
         showReadFailure();
         return false;
     }
+    // The file's default font, drawn as the zone draws it.
+    TextFaces::crispDocument(*document());
     return true;
 }
 
