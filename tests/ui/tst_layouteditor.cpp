@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -80,6 +82,9 @@ private slots:
     void zoomByThree();
     void zoomEnlargesTheStrip();
     void clockMenuOnTextZone();
+    void typingAfterALayoutEditLandsInTheSelectedZone_data();
+    void typingAfterALayoutEditLandsInTheSelectedZone();
+    void tabLeavesTheZonePanel();
 };
 
 void TestLayoutEditor::dragBarOfTemplate2()
@@ -293,6 +298,59 @@ void TestLayoutEditor::clockMenuOnTextZone()
     menu->findChild<QAction *>(QStringLiteral("N5"))->trigger();
     QCOMPARE(f.ws().program(1).Zones[1].ZoneType, int(TextZone));
     QCOMPARE(f.ws().program(1).Zones[1].FontIndex, 0);
+}
+
+// Whatever the layout edit, the zone the operator selected keeps the panel,
+// and what is typed next goes into it.
+void TestLayoutEditor::typingAfterALayoutEditLandsInTheSelectedZone_data()
+{
+    QTest::addColumn<int>("edit"); // 0 bar drag, 1 height typed, 2 start Y typed
+    QTest::newRow("bar dragged") << 0;
+    QTest::newRow("height typed") << 1;
+    QTest::newRow("start typed") << 2;
+}
+
+void TestLayoutEditor::typingAfterALayoutEditLandsInTheSelectedZone()
+{
+    QFETCH(int, edit);
+    WindowFixture f;
+    selectZone(f, 3, 1); // template 4: text, clock, rich text
+    const QByteArray clockText = f.ws().program(3).Zones[2].Text;
+    const QByteArray pictureText = f.ws().program(3).Zones[3].Text;
+    TemplatePreview *preview = f.window().preview();
+    if (edit == 0) {
+        dragBar(preview->findChild<QFrame *>(QStringLiteral("Splitter3")), QPoint(0, 8));
+    } else {
+        QSpinBox *spin = box(f, edit == 1 ? "E_H" : "e_y");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, edit == 1 ? QStringLiteral("24") : QStringLiteral("8"));
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+    QCOMPARE(f.window().tree()->currentItem()->text(0), zoneCaption(4, 1));
+    QCOMPARE(f.ws().CurrentZone, 1);
+    QVERIFY(f.window().properties()->memo()->isVisible());
+
+    QPlainTextEdit *memo = f.window().properties()->memo();
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("XY"));
+    QVERIFY(f.ws().program(3).Zones[1].Text.endsWith("XY"));
+    QCOMPARE(f.ws().program(3).Zones[2].Text, clockText);
+    QCOMPARE(f.ws().program(3).Zones[3].Text, pictureText);
+}
+
+void TestLayoutEditor::tabLeavesTheZonePanel()
+{
+    WindowFixture f;
+    selectZone(f, 1, 2);
+    QSpinBox *startY = box(f, "e_y");
+    startY->setFocus();
+    QTest::keyClick(startY, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.window().tree()->currentItem()->text(0), zoneCaption(2, 2));
+    QVERIFY(box(f, "e_y")->isVisible());
+    QCOMPARE(f.ws().CurrentZone, 2);
 }
 
 QTEST_MAIN(TestLayoutEditor)

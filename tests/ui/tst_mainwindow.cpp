@@ -1,5 +1,6 @@
 #include "uifixture.h"
 
+#include "model/apphome.h"
 #include "model/error.h"
 #include "model/gbk.h"
 #include "model/projectfile.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +64,8 @@ private slots:
     void startupBuildsTreeAndSelects();
     void startupFillsStatusPanels();
     void startupWithUnreadableProject();
+    void startPortShownFromTheFirstPaint();
+    void hintsLeaveTheStatusPanels();
     void commandTable_data();
     void commandTable();
     void windowLayout();
@@ -153,6 +157,37 @@ void TestMainWindow::startupFillsStatusPanels()
     QCOMPARE(status->panel(9)->text(), QStringLiteral("注册用户:947"));
     QCOMPARE(status->portSelector()->currentText(), QStringLiteral("COM1"));
     QCOMPARE(status->portSelector()->objectName(), QStringLiteral("Combo1"));
+}
+
+// The editor's --port: the list and the port panel agree before any click.
+void TestMainWindow::startPortShownFromTheFirstPaint()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    AppHome::seed(home);
+    TMAINForm window(home);
+    window.setPrompts(std::make_unique<TestPrompts>());
+    const QString port = dir.filePath(QStringLiteral("virtual-sign"));
+    window.setStartPort(port);
+    QString panelAtFirstPaint;
+    QTimer::singleShot(0, &window, [&] { panelAtFirstPaint = window.statusPanels()->panel(4)->text(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(panelAtFirstPaint, port);
+    QCOMPARE(window.statusPanels()->portSelector()->currentText(), port);
+    QCOMPARE(window.workspace().ComPort.PortName, port.toLocal8Bit());
+}
+
+void TestMainWindow::hintsLeaveTheStatusPanels()
+{
+    WindowFixture f;
+    QAction *send = f.window().commands()->toolSend;
+    QVERIFY(!send->statusTip().isEmpty());
+    send->showStatusText(&f.window());
+    for (int i = 0; i < StatusPanelCount; ++i)
+        QVERIFY(f.window().statusPanels()->panel(i)->isVisible());
+    QVERIFY(f.window().statusPanels()->portSelector()->isVisible());
+    QVERIFY(f.window().statusBar()->currentMessage().isEmpty());
 }
 
 void TestMainWindow::startupWithUnreadableProject()

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -62,6 +63,9 @@ private slots:
     void missingBitmapShowsBlack();
     void radioGroupMakesTextZone();
     void popupMenuMakesPictureZone();
+    void textSurvivesChangesOfKind_data();
+    void textSurvivesChangesOfKind();
+    void lowPictureZoneKeepsItsHeight();
     void renderersFillTheZonePictures();
     void doubleClickOnPictureZoneAsksForEditor();
     void doubleClickOnPictureZoneOpensTheEditor();
@@ -316,6 +320,62 @@ void TestProgramTree::popupMenuMakesPictureZone()
     QCOMPARE(f.ws().program(1).Zones[1].ZoneType, int(PictureZone));
     QVERIFY(f.ws().program(1).Zones[1].ContentFile.isEmpty());
     QCOMPARE(f.window().properties()->shownEditor(), PropertyWindow::RichTextLauncher);
+}
+
+// A text zone switched to another kind and back shows its typed text again.
+void TestProgramTree::textSurvivesChangesOfKind_data()
+{
+    QTest::addColumn<QString>("away"); // the radio button or pop-up item that leaves text
+    QTest::addColumn<QString>("back");
+    QTest::newRow("radio to rich text") << "RadioGroup1_2"
+                                        << "RadioGroup1_0";
+    QTest::newRow("radio to clock") << "RadioGroup1_1"
+                                    << "RadioGroup1_0";
+    QTest::newRow("menu to rich text") << "N9"
+                                       << "N5";
+}
+
+void TestProgramTree::textSurvivesChangesOfKind()
+{
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+    WindowFixture f;
+    clickNode(f.window(), node(f.window(), QStringLiteral("分区1 "), QStringLiteral("节目1")));
+    QPlainTextEdit *memo = f.window().properties()->memo();
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClicks(memo, QStringLiteral("Fresh text"));
+    QCOMPARE(f.ws().program(1).Zones[1].Text, QByteArray("Fresh text"));
+    auto choose = [&f](const QString &name) {
+        if (auto *radio = f.window().findChild<QRadioButton *>(name))
+            radio->click();
+        else
+            f.window().findChild<QMenu *>(QStringLiteral("PopupMenu2"))->findChild<QAction *>(name)->trigger();
+    };
+    choose(away);
+    QVERIFY(f.ws().program(1).Zones[1].ZoneType != TextZone);
+    choose(back);
+    QCOMPARE(f.ws().program(1).Zones[1].ZoneType, int(TextZone));
+    QCOMPARE(f.ws().program(1).Zones[1].Text, QByteArray("Fresh text"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Fresh text"));
+}
+
+// Template 4's zone 3 eight rows high: the preview pages by 16, the record
+// keeps 8, and a save writes 8.
+void TestProgramTree::lowPictureZoneKeepsItsHeight()
+{
+    WindowFixture f;
+    ProgramRecord &program = f.ws().program(3);
+    program.Zones[1].Height = 24; // the bar dragged as far down as it goes
+    for (int z : {2, 3}) {
+        program.Zones[z].Y = 24;
+        program.Zones[z].Height = 8;
+    }
+    const ZoneRecord &zone = program.Zones[3];
+    clickNode(f.window(), node(f.window(), QStringLiteral("分区3*"), QStringLiteral("节目3")));
+    QCOMPARE(f.ws().CurrentZone, 3);
+    QCOMPARE(zone.Height, 8);
+    QCOMPARE(zone.Y, 24);
 }
 
 // A renderer registered for a kind writes the zone's bitmap; the window shows it.
