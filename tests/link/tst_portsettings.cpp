@@ -1,7 +1,7 @@
 #include "link/linkmessages.h"
 #include "link/portsettings.h"
-#include "model/error.h"
 #include "link/serialtransport.h"
+#include "model/error.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
 

@@ -68,7 +68,8 @@ private slots:
         QVERIFY(!f.window().sendCommands()->progressWindow()->isVisible());
         QTRY_COMPARE(frameLog(*preview).count("\"frame\":\"transfer-load\""), programs);
         for (int k = 1; k <= programs; ++k)
-            QVERIFY2(QFileInfo::exists(preview->outDir() + QStringLiteral("/program-%1.png").arg(k)), qPrintable(QString::number(k)));
+            QVERIFY2(QFileInfo::exists(preview->outDir() + QStringLiteral("/program-%1.png").arg(k)),
+                     qPrintable(QString::number(k)));
         // The real card's port is the one kept.
         QCOMPARE(f.ws().ComPort.PortName, port);
         QCOMPARE(f.ws().display().SerialPort, storedPort);

@@ -86,9 +86,9 @@ CommandTable::CommandTable(Ui::TMAINForm &form)
 
 QList<QAction *> CommandTable::controllerActions() const
 {
-    return {toolHardware, toolBrightness, toolTimer,   toolUsb,      toolBorder,  toolFind,     toolPowerOn,
-            toolResume,   toolClock,      toolSend,    toolPowerOff, toolPause,   menuHardware, menuBrightness,
-            menuTimer,    menuSend,       menuPowerOn, menuClock,    menuPowerOff, toolPreview, menuPreview};
+    return {toolHardware, toolBrightness, toolTimer,   toolUsb,      toolBorder,   toolFind,     toolPowerOn,
+            toolResume,   toolClock,      toolSend,    toolPowerOff, toolPause,    menuHardware, menuBrightness,
+            menuTimer,    menuSend,       menuPowerOn, menuClock,    menuPowerOff, toolPreview,  menuPreview};
 }
 
 } // namespace lumetra

@@ -294,7 +294,8 @@ void TForm3::buildToolBars(QWidget *coolBar)
     main->addSeparator();
     m_actions->fillMainToolBar(main);
     main->addSeparator();
-    QAction *table64 = addButton(main, QStringLiteral("ToolButton64"), ActionIcons::table(ActionIcons::Table::Grid), QStringLiteral("插入表格"));
+    QAction *table64 = addButton(main, QStringLiteral("ToolButton64"), ActionIcons::table(ActionIcons::Table::Grid),
+                                 QStringLiteral("插入表格"));
     connect(table64, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     QAction *preview = addButton(main, QStringLiteral("ToolButton12"),
                                  s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("阅览编辑"));
@@ -310,7 +311,8 @@ void TForm3::buildToolBars(QWidget *coolBar)
     m_actions->fillFormattingToolBar(formatting);
 
     QToolBar *table = toolBar(QStringLiteral("Table"));
-    QAction *table47 = addButton(table, QStringLiteral("ToolButton47"), ActionIcons::table(ActionIcons::Table::Grid), QStringLiteral("插入表格"));
+    QAction *table47 = addButton(table, QStringLiteral("ToolButton47"), ActionIcons::table(ActionIcons::Table::Grid),
+                                 QStringLiteral("插入表格"));
     table47->setToolTip(QStringLiteral("插入表格"));
     connect(table47, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     m_actions->fillTableToolBar(table);
