@@ -1,4 +1,5 @@
 #include "content/planetransfer.h"
+#include "content/richtextzone.h"
 #include "content/textrenderer.h"
 #include "content/textzone.h"
 #include "content/zonebitmap.h"
@@ -8,6 +9,10 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +121,54 @@ void BM_PlaneTransfer(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * qint64(bitmap.width()) * bitmap.height());
 }
 BENCHMARK(BM_PlaneTransfer)->Unit(benchmark::kMillisecond);
+
+// The rich-text preview of a 256 × 64 zone: two screens of text in both faces
+// and three colours around a picture, laid out, painted and saved.
+void BM_RichTextPreview(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    Workspace ws;
+    setProjectPath(ws, dir.path() + QStringLiteral("/Project.zvp"));
+    ws.WorkingSettings.ScreenWidth = 256;
+    ws.WorkingSettings.ScreenHeight = 64;
+    InitLedDispJiemu(ws);
+    ws.display().ProgramCount = 1;
+    ZoneRecord &zone = ws.display().Programs[1].Zones[1];
+    zone.ZoneType = PictureZone;
+    zone.Width = 256;
+    zone.Height = 64;
+
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 255, 0));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture")), picture);
+    QTextCursor cursor(&document);
+    const QColor colours[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(255, 255, 0)};
+    for (int line = 0; line < 5; ++line) {
+        QTextCharFormat format;
+        format.setFontFamilies({line % 2 ? QStringLiteral("黑体") : QStringLiteral("宋体")});
+        format.setFontPointSize(line % 3 ? 9 : 12);
+        format.setForeground(colours[line % 3]);
+        cursor.insertText(paragraph.left(16), format);
+        if (line == 2) {
+            QTextImageFormat image;
+            image.setName(QStringLiteral("picture"));
+            cursor.insertImage(image);
+        }
+        cursor.insertBlock();
+    }
+    document.setTextWidth(zone.Width);
+
+    int pages = 0;
+    for (auto _ : state) {
+        const RichTextPreview preview = RichTextZone::yuelanrtf(document, ws, 1, 1);
+        pages = preview.pageCount;
+        benchmark::DoNotOptimize(preview.pages.constBits());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_RichTextPreview)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -142,7 +142,16 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     setWindowTitle(AppHome::windowTitle(home));
 }
 
-TMAINForm::~TMAINForm() = default;
+TMAINForm::~TMAINForm()
+{
+    // The panels, dialogs and commands keep references to the workspace, a
+    // member that would otherwise go before them: they go first.
+    QList<QPointer<QObject>> owned;
+    for (QObject *child : children())
+        owned << child;
+    for (const QPointer<QObject> &child : std::as_const(owned))
+        delete child.data();
+}
 
 void TMAINForm::setPrompts(std::unique_ptr<UserPrompts> prompts)
 {
