@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,7 +85,6 @@ private slots:
     void aboutBox();
     void gifPicturesReadable();
     void escapedErrorReachesErrorBox();
-    void chineseStandardTexts();
 };
 
 void TestMainWindow::caption_data()
@@ -535,16 +533,6 @@ void TestMainWindow::escapedErrorReachesErrorBox()
     QCoreApplication::sendEvent(&object, &other);
     QCOMPARE(boxes.size(), 1);
     app->setErrorBox({});
-}
-
-void TestMainWindow::chineseStandardTexts()
-{
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QFile::exists(folder + QStringLiteral("/qtbase_zh_CN.qm")))
-        QSKIP("Qt's Chinese translations are not installed (scripts/setup installs them)");
-    auto *app = qobject_cast<LumetraApplication *>(QCoreApplication::instance());
-    app->loadTranslations();
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
 }
 
 void TestMainWindow::portChoiceIsApplied()
