@@ -6,6 +6,7 @@
 #include "link/portsettings.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "ui/app/pickerinput.h"
 #include "ui/app/statuspanels.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
@@ -64,6 +65,8 @@ TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->ComboBox2->addItems(addressItems());
     m_ui->ComboBox3->addItems(addressItems());
+    PickerInput::scrollingList(m_ui->ComboBox2);
+    PickerInput::scrollingList(m_ui->ComboBox3);
     m_moduleTypes = radioGroup(m_ui->RadioGroup1, this);
     m_cardClasses = radioGroup(m_ui->RadioGroup3, this);
     m_linkTypes = radioGroup(m_ui->RadioGroup2, this);

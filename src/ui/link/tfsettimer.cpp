@@ -2,6 +2,7 @@
 
 #include "link/displaycontrol.h"
 #include "model/error.h"
+#include "ui/app/pickerinput.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tfsettimer.h"
@@ -16,6 +17,7 @@ TFSETTIMER::TFSETTIMER(const ControlContext &context, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size());
+    PickerInput::selectSectionOnClick(this);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
