@@ -283,10 +283,14 @@ void TMAINForm::connectCommands()
     send.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     m_lock = new InputLock(this);
     m_lock->changed = [this](bool engaged) {
+        const QString busy = QStringLiteral("正在与控制卡通讯，请稍候……");
         if (engaged)
-            m_status->showNote(QStringLiteral("正在与控制卡通讯，请稍候……"));
-        else
+            m_status->showNote(busy);
+        else if (m_status->note() == busy)
             m_status->clearNote();
+        else if (!m_status->note().isEmpty())
+            // What a dialog's command reported stays a few seconds after the dialog.
+            m_status->showNote(m_status->note(), StatusPanels::ResultNoteMilliseconds);
     };
     send.lock = m_lock;
     m_send = new SendCommands(send);

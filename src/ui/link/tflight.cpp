@@ -107,7 +107,9 @@ void TFLight::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
     m_ui->Button1->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("亮度调节"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 

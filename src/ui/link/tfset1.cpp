@@ -207,7 +207,9 @@ void TF_SET1::BitBtn2Click()
     m_modified = 0;
     const CommandOutcome outcome = HardwareLink::SendDispScreenSet(m_context.port->link(), *m_context.workspace);
     m_ui->BitBtn2->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("发送到控制卡"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 
@@ -223,6 +225,7 @@ void TF_SET1::BitBtn5Click()
     const CommandOutcome outcome = HardwareLink::readParameters(m_context.port->link(), ws, values);
     if (values) {
         showParameters(*values);
+        m_context.done(QStringLiteral("读控制卡内设置"));
     } else {
         const bool portError = outcome.Message == sendFailedMessage();
         m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage());

@@ -106,7 +106,9 @@ void TFSETTIMER::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendTimer(m_context.port->link(), *m_context.workspace, m_clock(), pickedTimes());
     m_ui->Button1->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("开关机及校准时间"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 
