@@ -20,4 +20,11 @@ inline QString sendFailedMessage()
     return QStringLiteral("串口数据发送失败。");
 }
 
+// What the status bar says when a command went through: A-class cards never
+// answer, so for them it was sent.
+inline QString commandDoneMessage(const QString &command, bool classA)
+{
+    return command + (classA ? QStringLiteral("：已发送") : QStringLiteral("：控制卡已应答"));
+}
+
 } // namespace lumetra

@@ -9,6 +9,7 @@
 
 #include "content/textfaces.h"
 #include "link/portsettings.h"
+#include "model/uilanguage.h"
 #include "model/version.h"
 
 #include <QApplication>
@@ -273,6 +274,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> application;
     if (o.window) {
         application = std::make_unique<QApplication>(argc, argv);
+        UiLanguage::apply();
     } else if (!o.replay.isEmpty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,6 +5,7 @@
 #include "model/gbk.h"
 #include "model/inidocument.h"
 #include "ui/app/commandtable.h"
+#include "ui/app/inputlock.h"
 #include "ui/app/statuspanels.h"
 #include "ui/link/controlcommands.h"
 #include "ui/link/portsetupdialog.h"
@@ -32,6 +33,8 @@ using namespace lumetra;
 using namespace lumetra::test;
 
 namespace {
+
+enum Command { PowerOn, PowerOff, Pause, Resume, Brightness, Timer, Border };
 
 QByteArray displayKey(const QString &home, const char16_t *key)
 {
@@ -80,6 +83,90 @@ private slots:
         f.window().commands()->menuPause->trigger();
         QCOMPARE(f.prompts().shown, QStringList{QStringLiteral("串口数据发送失败。")});
         QCOMPARE(f.window().commands()->menuPowerOn->isEnabled(), before);
+        QCOMPARE(f.window().statusPanels()->note(), QString());
+    }
+
+    void successSaysSoInTheStatusBar_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("cardClass");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("强制开机") << int(PowerOn) << "B"
+                                  << "强制开机：控制卡已应答";
+        QTest::newRow("强制关机, C-class") << int(PowerOff) << "C"
+                                           << "强制关机：控制卡已应答";
+        QTest::newRow("暂停显示") << int(Pause) << "B"
+                                  << "暂停显示：控制卡已应答";
+        QTest::newRow("继续显示, A-class") << int(Resume) << "A"
+                                           << "继续显示：已发送";
+        QTest::newRow("亮度调节: 发送") << int(Brightness) << "B"
+                                        << "亮度调节：控制卡已应答";
+        QTest::newRow("开关机及校准时间: 发送") << int(Timer) << "B"
+                                                << "开关机及校准时间：控制卡已应答";
+        QTest::newRow("流水边框: 发送, A-class") << int(Border) << "A"
+                                                 << "流水边框：已发送";
+    }
+    void successSaysSoInTheStatusBar()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, cardClass);
+        QFETCH(QString, note);
+        VirtualSign sign;
+        QVERIFY(sign.start(cardClass));
+        WindowFixture f;
+        f.ws().display().CardModel = toGbk(cardClass + QStringLiteral("类卡"));
+        f.window().sendCommands()->selectPort(sign.link());
+        StatusPanels *panels = f.window().statusPanels();
+        QString noteInDialog;
+        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+            QPushButton *send = nullptr;
+            if (auto *light = qobject_cast<TFLight *>(&dialog))
+                send = light->sendButton();
+            else if (auto *timer = qobject_cast<TFSETTIMER *>(&dialog))
+                send = timer->sendButton();
+            else if (auto *border = qobject_cast<TF_LSBK *>(&dialog))
+                send = border->sendButton();
+            if (send) {
+                send->click();
+                noteInDialog = panels->note();
+            }
+            return int(QDialog::Rejected);
+        });
+        CommandTable &c = *f.window().commands();
+        QAction *actions[] = {c.menuPowerOn,    c.menuPowerOff, c.menuPause, c.menuResume,
+                              c.menuBrightness, c.menuTimer,    c.toolBorder};
+        actions[command]->trigger();
+        // No box, the input back, and the note over panel 6.
+        QCOMPARE(f.prompts().shown, QStringList());
+        QVERIFY(!f.window().inputLock()->engaged());
+        QCOMPARE(panels->note(), note);
+        QCOMPARE(panels->panel(6)->text(), note);
+        if (command >= Brightness)
+            QCOMPARE(noteInDialog, note);
+    }
+
+    void dialogNoteStaysAfterTheDialog()
+    {
+        VirtualSign sign;
+        QVERIFY(sign.start());
+        WindowFixture f;
+        f.ws().display().CardModel = toGbk(u"B类卡");
+        f.window().sendCommands()->selectPort(sign.link());
+        StatusPanels *panels = f.window().statusPanels();
+        const QString note = QStringLiteral("流水边框：控制卡已应答");
+        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+            if (auto *border = qobject_cast<TF_LSBK *>(&dialog)) {
+                border->sendButton()->click();
+                // The operator stays in the dialog longer than a note lasts.
+                QTest::qWait(StatusPanels::ResultNoteMilliseconds + 500);
+            }
+            return int(QDialog::Rejected);
+        });
+        const QString panelText = panels->panel(6)->text();
+        f.window().commands()->toolBorder->trigger();
+        QCOMPARE(panels->note(), note);
+        QTRY_COMPARE_WITH_TIMEOUT(panels->note(), QString(), StatusPanels::ResultNoteMilliseconds + 1000);
+        QCOMPARE(panels->panel(6)->text(), panelText);
     }
 
     void timerSaveWritesTheFourKeys()

@@ -403,6 +403,7 @@ private slots:
             // Untouched: sent as it is, without the message.
             click(d, "BitBtn2");
             QVERIFY(f.prompts().shown.isEmpty());
+            QCOMPARE(f.window().statusPanels()->note(), QStringLiteral("发送到控制卡：控制卡已应答"));
             QVERIFY(control<QPushButton>(d, "BitBtn2")->isEnabled());
             control<QSpinBox>(d, "edit12")->setValue(192);
             click(d, "BitBtn2");
@@ -478,6 +479,7 @@ private slots:
             QCOMPARE(d.modifiedFlag(), 0);
         }));
         QCOMPARE(f.prompts().shown, QStringList{SizeMessage});
+        QCOMPARE(f.window().statusPanels()->note(), QStringLiteral("读控制卡内设置：控制卡已应答"));
         QCOMPARE(ws.display().CardAddress, 129);
         QCOMPARE(ws.WorkingSettings.ScreenWidth, 192);
         QCOMPARE(ws.WorkingSettings.UnitBoardType, 2);
@@ -551,6 +553,7 @@ private slots:
         if (saved)
             expected << SizeMessage;
         QCOMPARE(f.prompts().shown, expected);
+        QCOMPARE(f.window().statusPanels()->note(), QString());
     }
 
     void readRefusedForClassA()

@@ -81,6 +81,7 @@ private slots:
     void zonePictureSelectsZone();
     void zoomByThree();
     void zoomEnlargesTheStrip();
+    void signPaneZoomsByThree();
     void clockMenuOnTextZone();
     void typingAfterALayoutEditLandsInTheSelectedZone_data();
     void typingAfterALayoutEditLandsInTheSelectedZone();
@@ -255,6 +256,57 @@ void TestLayoutEditor::zoomByThree()
     // The next render shows factor 1 again.
     f.window().navigator()->renderZone(3, 2);
     QCOMPARE(image1->size(), QSize(64, 16));
+}
+
+void TestLayoutEditor::signPaneZoomsByThree()
+{
+    WindowFixture f;
+    selectZone(f, 3, 3);
+    TemplatePreview *preview = f.window().preview();
+    QFrame *outline = preview->zoneOutline(4);
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->geometry(), preview->zonePanel(4, 3)->geometry().adjusted(-2, -2, 2, 2));
+
+    const QImage leds = preview->zonePictureLabel(4, 3)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    // The document's picture, not a plain colour.
+    int unlike = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 96; ++x)
+            unlike += leds.pixel(x, y) != leds.pixel(0, 0);
+    QVERIFY(unlike > 0);
+    auto *menu = f.window().findChild<QMenu *>(QStringLiteral("SignZoomMenu"));
+    QAction *three = menu->findChild<QAction *>(QStringLiteral("SignZoom3"));
+    QCOMPARE(three->text(), QStringLiteral("放大3倍"));
+    three->trigger();
+    // Frame, bars and zones three times as large, each LED a 3 x 3 block.
+    auto *splitter4 = preview->findChild<QFrame *>(QStringLiteral("Splitter4"));
+    QCOMPARE(preview->panel(4)->size(), QSize(128 + 17, 32 + 17) * 3);
+    QCOMPARE(splitter4->geometry(), QRect((6 + 32) * 3, (6 + 16 + 5) * 3, 5 * 3, 16 * 3));
+    QCOMPARE(preview->zonePictureLabel(4, 3)->size(), QSize(96, 16) * 3);
+    QCOMPARE(preview->zonePictureLabel(4, 3)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             leds.copy(0, 0, 96, 16).scaled(288, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QCOMPARE(outline->geometry(), preview->zonePanel(4, 3)->geometry().adjusted(-2, -2, 2, 2));
+
+    // A drag counts a third of its pixels, snapped as the layout rule snaps:
+    // 45 pixels right are 15 LEDs, 32 + 15 = 47, snapped to 40.
+    const ProgramRecord &p = f.ws().program(3);
+    dragBar(splitter4, QPoint(45, 0));
+    QCOMPARE(rect(p.Zones[2]), QStringLiteral("0,16 40x16"));
+    QCOMPARE(rect(p.Zones[3]), QStringLiteral("40,16 88x16"));
+    QCOMPARE(boxes(f), QStringLiteral("40,16 88x16"));
+    QCOMPARE(splitter4->geometry().x(), (6 + 40) * 3);
+    // 21 pixels left are 7 LEDs: 33, snapped to 32 (one pixel per LED would give 16).
+    dragBar(splitter4, QPoint(-21, 0));
+    QCOMPARE(rect(p.Zones[2]), QStringLiteral("0,16 32x16"));
+    QCOMPARE(f.ws().CurrentZone, 3);
+
+    // The factor stays for the next program; the program node outlines no zone.
+    selectZone(f, 1, 2);
+    QCOMPARE(preview->panel(2)->size(), QSize(128 + 12, 32 + 17) * 3);
+    QVERIFY(preview->zoneOutline(2)->isVisible());
+    clickNode(f.window(), node(f.window(), programCaption(1)));
+    QVERIFY(!preview->zoneOutline(2)->isVisible());
+    QVERIFY(three->isChecked());
 }
 
 void TestLayoutEditor::zoomEnlargesTheStrip()

@@ -9,6 +9,7 @@
 #include "ui/app/splashwindow.h"
 #include "ui/app/statuspanels.h"
 #include "ui/project/programtree.h"
+#include "ui/project/propertywindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,10 +18,10 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,7 +87,6 @@ private slots:
     void aboutBox();
     void gifPicturesReadable();
     void escapedErrorReachesErrorBox();
-    void chineseStandardTexts();
 };
 
 void TestMainWindow::caption_data()
@@ -263,7 +263,17 @@ void TestMainWindow::windowLayout()
 {
     WindowFixture f;
     QCOMPARE(f.window().size(), QSize(1016, 703));
-    QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
+    // It grows: the two panes take the room, the property window keeps its height.
+    auto *signPane = f.window().findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+    auto *zonePane = f.window().findChild<QScrollArea *>(QStringLiteral("ScrollBox2"));
+    const QSize signBefore = signPane->size();
+    const QSize zoneBefore = zonePane->size();
+    const int properties = f.window().properties()->height();
+    f.window().resize(1400, 900);
+    QTRY_COMPARE(f.window().size(), QSize(1400, 900));
+    QTRY_VERIFY(signPane->width() > signBefore.width() && signPane->height() > signBefore.height());
+    QVERIFY(zonePane->width() > zoneBefore.width() && zonePane->height() > zoneBefore.height());
+    QCOMPARE(f.window().properties()->height(), properties);
     QCOMPARE(f.window().findChildren<QLabel *>(QRegularExpression(QStringLiteral("^StatusPanel\\d$"))).size(), 10);
     auto *help = f.window().findChild<QMenu *>(QStringLiteral("HelpMenu"));
     QVERIFY(help && !help->menuAction()->isVisible());
@@ -535,16 +545,6 @@ void TestMainWindow::escapedErrorReachesErrorBox()
     QCoreApplication::sendEvent(&object, &other);
     QCOMPARE(boxes.size(), 1);
     app->setErrorBox({});
-}
-
-void TestMainWindow::chineseStandardTexts()
-{
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QFile::exists(folder + QStringLiteral("/qtbase_zh_CN.qm")))
-        QSKIP("Qt's Chinese translations are not installed (scripts/setup installs them)");
-    auto *app = qobject_cast<LumetraApplication *>(QCoreApplication::instance());
-    app->loadTranslations();
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
 }
 
 void TestMainWindow::portChoiceIsApplied()

@@ -5,7 +5,9 @@
 #include "model/gbk.h"
 #include "ui/app/statuspanels.h"
 #include "ui/content/richviewedit.h"
+#include "ui/content/tableediting.h"
 #include "ui/content/tform3.h"
+#include "ui/content/tftablesize.h"
 #include "ui/layout/zoomview.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 
@@ -88,6 +91,20 @@ struct EditorFixture
     }
 };
 
+// The editor's caret in cell 0, 0 of a new table of rows x columns.
+QTextTable *insertTable(TForm3 *editor, int rows, int columns)
+{
+    RichViewEdit *edit = editor->editor();
+    edit->setFocus();
+    QTextCursor cursor = edit->textCursor();
+    TableSizeValues values;
+    values.rows = rows;
+    values.columns = columns;
+    QTextTable *table = TableEditing::insertTable(cursor, values);
+    edit->setTextCursor(cursor);
+    return table;
+}
+
 QImage shownPreview(TForm3 *editor)
 {
     return editor->preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -138,6 +155,8 @@ private slots:
     void droppedFilesAreReadByExtension();
     void openOfAMissingFileOpensTheEditor();
     void openShowsThePathAndTheImportFailure();
+    void tabMovesBetweenCells();
+    void faceBoxFollowsTheCaretIntoACell();
 };
 
 void TestRichTextEditor::opensAtTheZoneWidth()
@@ -538,6 +557,67 @@ void TestRichTextEditor::openShowsThePathAndTheImportFailure()
     QVERIFY(e.f.prompts().shown.isEmpty());
     QCOMPARE(e.f.ws().StatusPanels[6], e.folder() + QStringLiteral("good.zvf"));
     QCOMPARE(e.f.window().richTextDocument()->toPlainText(), QStringLiteral("GOOD"));
+}
+
+void TestRichTextEditor::tabMovesBetweenCells()
+{
+    EditorFixture e;
+    TForm3 *editor = e.open();
+    RichViewEdit *edit = editor->editor();
+    QTextTable *table = insertTable(editor, 2, 2);
+    // The second cell of the first row spans both rows.
+    table->mergeCells(0, 1, 2, 1);
+    auto cellOfCaret = [edit, table] {
+        const QTextTableCell cell = table->cellAt(edit->textCursor());
+        return QStringLiteral("%1,%2").arg(cell.row()).arg(cell.column());
+    };
+    const QString plain = edit->document()->toPlainText();
+    QStringList visited{cellOfCaret()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(edit, Qt::Key_Tab);
+        visited << cellOfCaret();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        visited << cellOfCaret();
+    }
+    // The last cell and the first one are the ends: no row, no tab character.
+    QCOMPARE(visited, QStringList({"0,0", "0,1", "1,0", "1,0", "0,1", "0,0", "0,0"}));
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(edit->document()->toPlainText(), plain);
+    // Outside a table Tab is typed as before.
+    QTextCursor after = edit->textCursor();
+    after.movePosition(QTextCursor::End);
+    edit->setTextCursor(after);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(edit->document()->toPlainText().endsWith(QLatin1Char('\t')));
+}
+
+void TestRichTextEditor::faceBoxFollowsTheCaretIntoACell()
+{
+    EditorFixture e;
+    TForm3 *editor = e.open();
+    RichViewEdit *edit = editor->editor();
+    auto *faces = control<QComboBox>(editor, QStringLiteral("cmbFont"));
+    typeLine(editor, QStringLiteral("ab"));
+    QTextTable *table = insertTable(editor, 1, 2);
+    // 黑体 typed into the second cell.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    faces->lineEdit()->setText(QStringLiteral("黑体"));
+    QTest::keyClick(faces->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("cd"));
+    // Back to the first paragraph, then into the cell by the mouse and by the keys.
+    QTextCursor start(edit->document());
+    edit->setTextCursor(start);
+    QCOMPARE(faces->currentText(), QStringLiteral("宋体"));
+    const QRect cell = edit->cursorRect(table->cellAt(0, 1).lastCursorPosition());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(table->cellAt(edit->textCursor()).column(), 1);
+    QCOMPARE(faces->currentText(), QStringLiteral("黑体"));
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(faces->currentText(), QStringLiteral("宋体"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(faces->currentText(), QStringLiteral("黑体"));
 }
 
 QTEST_MAIN(TestRichTextEditor)

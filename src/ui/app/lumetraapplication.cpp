@@ -2,10 +2,7 @@
 
 #include "model/error.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 namespace lumetra {
 
@@ -33,20 +30,6 @@ void LumetraApplication::report(const QString &text)
         return;
     }
     QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
-}
-
-void LumetraApplication::loadTranslations()
-{
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString &name : {QStringLiteral("qt_zh_CN"), QStringLiteral("qtbase_zh_CN")}) {
-        auto *translator = new QTranslator(this);
-        // qt_zh_CN gathers every module's catalogue; qtbase alone is the fallback.
-        if (translator->load(name, folder)) {
-            installTranslator(translator);
-            return;
-        }
-        delete translator;
-    }
 }
 
 } // namespace lumetra

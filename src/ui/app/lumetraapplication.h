@@ -19,9 +19,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
     void setErrorBox(ErrorBox box) { m_errorBox = std::move(box); }
 
-    // Qt's own Chinese texts for the standard dialogs and menus.
-    void loadTranslations();
-
 private:
     void report(const QString &text);
     ErrorBox m_errorBox;

@@ -1,6 +1,7 @@
 #include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/uilanguage.h"
 #include "model/version.h"
 #include "ui/app/launchoptions.h"
 #include "ui/app/lumetraapplication.h"
@@ -37,7 +38,8 @@ int main(int argc, char **argv)
     // No display name: the platform would append it to the caption from title.txt.
     QGuiApplication::setDesktopFileName(QStringLiteral("lumetra"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
-    app.loadTranslations();
+    // Before any widget: the widgets take the default locale when they are made.
+    UiLanguage::apply();
     TextFaces::installSubstitutions();
 
     // Parsed again without the options Qt took for itself (-platform, -style, ...).

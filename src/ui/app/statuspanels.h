@@ -29,6 +29,8 @@ public:
     // A note over the wide panel (6), kept until cleared or, with a time,
     // for that many milliseconds; the panel's own text comes back after it.
     void showNote(const QString &text, int milliseconds = 0);
+    // How long a command's result stays.
+    static constexpr int ResultNoteMilliseconds = 4000;
     void clearNote();
     QString note() const { return m_note; }
 

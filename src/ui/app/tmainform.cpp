@@ -34,6 +34,7 @@
 #include "ui/project/zonepropertiespanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -161,7 +162,8 @@ void TMAINForm::setPrompts(std::unique_ptr<UserPrompts> prompts)
 void TMAINForm::buildWindow()
 {
     m_ui->setupUi(this);
-    setFixedSize(1016, 703);
+    // It starts at this size and can grow; the two panes take the room.
+    resize(1016, 703);
     setCursor(Qt::PointingHandCursor);
     m_commands = std::make_unique<CommandTable>(*m_ui);
 
@@ -181,6 +183,8 @@ void TMAINForm::buildWindow()
         new TitlePlacer(pane, pane->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
     m_ui->Splitter5->setStyleSheet(QStringLiteral("QSplitter#Splitter5::handle { background: rgb(0, 0, 255); }"));
     m_ui->Splitter5->setSizes({263, 120});
+    m_ui->Splitter5->setStretchFactor(0, 1);
+    m_ui->Splitter5->setStretchFactor(1, 1);
 
     m_properties = new PropertyWindow(m_workspace, m_ui->PropertyDockContent);
     m_properties->setFixedHeight(236);
@@ -258,6 +262,24 @@ void TMAINForm::buildPopupMenus()
             [this, popupZoom](const QPoint &at) { popupZoom(m_zoomPane, at); });
     connect(m_zoomPicture, &QWidget::customContextMenuRequested, this,
             [this, popupZoom](const QPoint &at) { popupZoom(m_zoomPicture, at); });
+
+    // The whole-sign pane zooms the same way and keeps its factor while the window lives.
+    m_signZoomMenu = new QMenu(this);
+    m_signZoomMenu->setObjectName(QStringLiteral("SignZoomMenu"));
+    auto *factors = new QActionGroup(m_signZoomMenu);
+    for (int k = 1; k <= 5; ++k) {
+        if (k > 1)
+            m_signZoomMenu->addSeparator();
+        QAction *action = m_signZoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        action->setObjectName(QStringLiteral("SignZoom%1").arg(k));
+        action->setCheckable(true);
+        action->setChecked(k == 1);
+        factors->addAction(action);
+        connect(action, &QAction::triggered, this, [this, k] { m_preview->setScale(k); });
+    }
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_signZoomMenu->popup(m_preview->mapToGlobal(at)); });
 }
 
 void TMAINForm::connectCommands()
@@ -292,10 +314,14 @@ void TMAINForm::connectCommands()
     send.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     m_lock = new InputLock(this);
     m_lock->changed = [this](bool engaged) {
+        const QString busy = QStringLiteral("正在与控制卡通讯，请稍候……");
         if (engaged)
-            m_status->showNote(QStringLiteral("正在与控制卡通讯，请稍候……"));
-        else
+            m_status->showNote(busy);
+        else if (m_status->note() == busy)
             m_status->clearNote();
+        else if (!m_status->note().isEmpty())
+            // What a dialog's command reported stays a few seconds after the dialog.
+            m_status->showNote(m_status->note(), StatusPanels::ResultNoteMilliseconds);
     };
     send.lock = m_lock;
     m_send = new SendCommands(send);

@@ -134,6 +134,7 @@ private:
     ZoomView *m_zoomView = nullptr;
     QMenu *m_treeMenu = nullptr;
     QMenu *m_zoomMenu = nullptr;
+    QMenu *m_signZoomMenu = nullptr;
     // New keeps the path of the project open before; the first save after
     // it goes through Save As so that file is not overwritten unasked.
     bool m_unsavedNewProject = false;

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QUrl>
 
 namespace lumetra {
@@ -166,6 +168,47 @@ void RichViewEdit::insertFromMimeData(const QMimeData *source)
             return;
     }
     QTextEdit::insertFromMimeData(source);
+}
+
+bool RichViewEdit::moveToCell(bool forward)
+{
+    QTextCursor cursor = textCursor();
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return false;
+    // The cells in reading order, each merged cell once, at its top left.
+    QList<QTextTableCell> cells;
+    int at = -1;
+    const QTextTableCell current = table->cellAt(cursor);
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            if (cell == current)
+                at = int(cells.size());
+            cells << cell;
+        }
+    }
+    const int next = forward ? at + 1 : at - 1;
+    // The last cell and the first one are the ends: no new row, no tab typed.
+    if (at < 0 || next < 0 || next >= cells.size())
+        return true;
+    setTextCursor(cells.at(next).firstCursorPosition());
+    return true;
+}
+
+void RichViewEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        if (moveToCell(forward)) {
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 QMimeData *RichViewEdit::createMimeDataFromSelection() const

@@ -30,9 +30,12 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void insertImage(const QImage &image);
+    // Tab and Shift+Tab inside a table; false outside one.
+    bool moveToCell(bool forward);
     int m_pictures = 0;
 };
 

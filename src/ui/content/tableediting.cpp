@@ -104,11 +104,15 @@ QTextTable *insertTable(QTextCursor &cursor, const TableSizeValues &values)
     widths[0] = QTextLength(QTextLength::FixedLength, 45);
     format.setColumnWidthConstraints(widths);
 
+    // The cells are typed in the face and size of the caret, as the text around them.
+    const QTextCharFormat typed = cursor.charFormat();
     EditBlock block(cursor);
     QTextTable *table = cursor.insertTable(values.rows, values.columns, format);
     for (int r = 0; r < values.rows; ++r) {
         for (int c = 0; c < values.columns; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor inCell = cell.firstCursorPosition();
+            inCell.setBlockCharFormat(typed);
             QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
             cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             cellFormat.setBorderBrush(values.cellColour);

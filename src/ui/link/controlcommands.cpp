@@ -1,7 +1,10 @@
 #include "ui/link/controlcommands.h"
 
+#include "link/addressselectors.h"
 #include "link/displaycontrol.h"
 #include "link/displaysearch.h"
+#include "link/linkmessages.h"
+#include "ui/app/statuspanels.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui/link/sendcommands.h"
@@ -31,6 +34,7 @@ ControlContext ControlCommands::context() const
     c.port = &m_parts.send->port();
     c.defaultProject = m_parts.defaultProject;
     c.prompts = m_parts.prompts;
+    c.commandDone = [this](const QString &command) { reportDone(command); };
     return c;
 }
 
@@ -44,14 +48,28 @@ void ControlCommands::prepareLink()
     ws.ReplyAddressSource = 2;
 }
 
+void ControlCommands::reportDone(const QString &command) const
+{
+    const QString text = commandDoneMessage(command, isClassA(m_parts.workspace->display().CardModel));
+    // A dialog's command runs under the lock: the note starts counting when the lock goes.
+    m_parts.panels->showNote(text, m_parts.send->busy() ? 0 : StatusPanels::ResultNoteMilliseconds);
+}
+
+void ControlCommands::report(const CommandOutcome &outcome, const QString &command)
+{
+    if (outcome.Answered)
+        reportDone(command);
+    else if (!outcome.Message.isEmpty())
+        m_parts.prompts().information(m_parts.window, outcome.Message);
+}
+
 void ControlCommands::power(bool on)
 {
     prepareLink();
     m_parts.send->DISBUTTON();
     const CommandOutcome outcome = DisplayControl::SendPower(m_parts.send->port().link(), *m_parts.workspace, on);
     m_parts.send->ENBUTTON();
-    if (!outcome.Message.isEmpty())
-        m_parts.prompts().information(m_parts.window, outcome.Message);
+    report(outcome, on ? QStringLiteral("强制开机") : QStringLiteral("强制关机"));
 }
 
 void ControlCommands::pause(bool pause)
@@ -60,8 +78,7 @@ void ControlCommands::pause(bool pause)
     m_parts.send->DISBUTTON();
     const CommandOutcome outcome = DisplayControl::SendPAUSE(m_parts.send->port().link(), *m_parts.workspace, pause);
     m_parts.send->ENBUTTON();
-    if (!outcome.Message.isEmpty())
-        m_parts.prompts().information(m_parts.window, outcome.Message);
+    report(outcome, pause ? QStringLiteral("暂停显示") : QStringLiteral("继续显示"));
 }
 
 void ControlCommands::runDialog(QDialog &dialog)

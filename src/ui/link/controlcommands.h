@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/controllerlink.h"
 #include "ui/link/controlcontext.h"
 
 #include <QObject>
@@ -55,8 +56,11 @@ public:
 private:
     void power(bool on);
     void pause(bool pause);
+    // The result of a command of the window itself, once the lock is off.
+    void report(const CommandOutcome &outcome, const QString &command);
     void prepareLink();
     void runDialog(QDialog &dialog);
+    void reportDone(const QString &command) const;
     ControlContext context() const;
 
     Parts m_parts;

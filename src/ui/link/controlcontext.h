@@ -13,13 +13,22 @@ class UserPrompts;
 class Workspace;
 
 // What the control dialogs share with the window: the display, the port the
-// commands go through, the fixed default project file and the message boxes.
+// commands go through, the fixed default project file, the message boxes and
+// the status bar.
 struct ControlContext
 {
     Workspace *workspace = nullptr;
     ControllerPort *port = nullptr;
     QString defaultProject;
     std::function<UserPrompts &()> prompts;
+    // Says in the status bar, without a box, that the named command went through.
+    std::function<void(const QString &command)> commandDone;
+
+    void done(const QString &command) const
+    {
+        if (commandDone)
+            commandDone(command);
+    }
 };
 
 } // namespace lumetra

@@ -51,6 +51,11 @@ void SendCommands::ENBUTTON()
         action->setEnabled(true);
 }
 
+bool SendCommands::busy() const
+{
+    return m_parts.lock && m_parts.lock->engaged();
+}
+
 void SendCommands::checkBeforeSending()
 {
     m_check->showFindings(PreSendCheck::run(*m_parts.workspace, QDate::currentDate()));

@@ -68,6 +68,8 @@ public:
     void TBXItem13Click();
     void DISBUTTON();
     void ENBUTTON();
+    // True while a controller command holds the window's input.
+    bool busy() const;
 
     // Lists what will not reach the sign as shown, without blocking.
     void checkBeforeSending();

@@ -2,6 +2,7 @@
 
 #include "link/displaycontrol.h"
 #include "model/error.h"
+#include "ui/app/pickerinput.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tflight.h"
@@ -25,6 +26,7 @@ TFLight::TFLight(const ControlContext &context, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size());
+    PickerInput::selectSectionOnClick(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TFLight::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->Button3, &QPushButton::clicked, this, &TFLight::Button3Click);
@@ -32,6 +34,8 @@ TFLight::TFLight(const ControlContext &context, QWidget *parent)
     const QStringList entries = DisplayControl::brightnessEntries();
     m_ui->ComboBox18->addItems(entries);
     m_ui->ComboBox19->addItems(entries);
+    PickerInput::scrollingList(m_ui->ComboBox18);
+    PickerInput::scrollingList(m_ui->ComboBox19);
     const DisplayRecord &d = m_context.workspace->display();
     m_ui->DateTimePicker1->setTime(QTime(d.DayBrightnessHour, d.DayBrightnessMinute, 0));
     m_ui->DateTimePicker2->setTime(QTime(d.NightBrightnessHour, d.NightBrightnessMinute, 0));
@@ -103,7 +107,9 @@ void TFLight::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
     m_ui->Button1->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("亮度调节"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 

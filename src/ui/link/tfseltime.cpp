@@ -2,12 +2,15 @@
 
 #include "ui_tfseltime.h"
 
+#include "ui/app/pickerinput.h"
+
 namespace lumetra {
 
 TF_seltime::TF_seltime(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TF_seltime>())
 {
     m_ui->setupUi(this);
     setFixedSize(size());
+    PickerInput::selectSectionOnClick(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

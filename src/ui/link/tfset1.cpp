@@ -6,6 +6,7 @@
 #include "link/portsettings.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "ui/app/pickerinput.h"
 #include "ui/app/statuspanels.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
@@ -64,6 +65,8 @@ TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_ui->ComboBox2->addItems(addressItems());
     m_ui->ComboBox3->addItems(addressItems());
+    PickerInput::scrollingList(m_ui->ComboBox2);
+    PickerInput::scrollingList(m_ui->ComboBox3);
     m_moduleTypes = radioGroup(m_ui->RadioGroup1, this);
     m_cardClasses = radioGroup(m_ui->RadioGroup3, this);
     m_linkTypes = radioGroup(m_ui->RadioGroup2, this);
@@ -204,7 +207,9 @@ void TF_SET1::BitBtn2Click()
     m_modified = 0;
     const CommandOutcome outcome = HardwareLink::SendDispScreenSet(m_context.port->link(), *m_context.workspace);
     m_ui->BitBtn2->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("发送到控制卡"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 
@@ -220,6 +225,7 @@ void TF_SET1::BitBtn5Click()
     const CommandOutcome outcome = HardwareLink::readParameters(m_context.port->link(), ws, values);
     if (values) {
         showParameters(*values);
+        m_context.done(QStringLiteral("读控制卡内设置"));
     } else {
         const bool portError = outcome.Message == sendFailedMessage();
         m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage());

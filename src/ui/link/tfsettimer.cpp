@@ -2,6 +2,7 @@
 
 #include "link/displaycontrol.h"
 #include "model/error.h"
+#include "ui/app/pickerinput.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tfsettimer.h"
@@ -16,6 +17,7 @@ TFSETTIMER::TFSETTIMER(const ControlContext &context, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size());
+    PickerInput::selectSectionOnClick(this);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
@@ -104,7 +106,9 @@ void TFSETTIMER::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendTimer(m_context.port->link(), *m_context.workspace, m_clock(), pickedTimes());
     m_ui->Button1->setEnabled(true);
-    if (!outcome.Message.isEmpty())
+    if (outcome.Answered)
+        m_context.done(QStringLiteral("开关机及校准时间"));
+    else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
 

@@ -364,6 +364,7 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
         showProgramNode(node, fromTree);
     else
         showZoneNode(node);
+    m_parts.preview->setSelectedZone(ProgramTree::isZoneNode(node) ? ws.CurrentZone : 0);
 
     if (node->parent()) {
         tree->setFocus();

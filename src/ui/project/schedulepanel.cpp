@@ -4,6 +4,7 @@
 
 #include "project/programcommands.h"
 #include "project/schedulerules.h"
+#include "ui/app/pickerinput.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,7 @@ SchedulePanel::SchedulePanel(Workspace &workspace, QWidget *parent)
     : QWidget(parent), m_workspace(workspace), m_ui(std::make_unique<Ui::SchedulePanel>())
 {
     m_ui->setupUi(this);
+    PickerInput::selectSectionOnClick(this);
     m_playMode = m_ui->RadioGroup2;
     m_playModeItems = new QButtonGroup(m_playMode);
     m_playModeItems->addButton(m_ui->RadioGroup2Item0, 0);

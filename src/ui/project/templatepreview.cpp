@@ -7,11 +7,26 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace lumetra {
 
 namespace {
 constexpr int Border = 6;
 constexpr int Bar = 5;
+constexpr int OutlineWidth = 2;
+
+QRect scaled(const QRect &r, int k)
+{
+    return QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+}
+
+// Rounds towards minus infinity, so that a drag left or up of the panel's
+// border still counts whole LEDs.
+int floorDiv(int value, int k)
+{
+    return value >= 0 ? value / k : -((-value + k - 1) / k);
+}
 
 QFrame *makeFrame(QWidget *parent, const QString &name, const QColor &color)
 {
@@ -76,6 +91,17 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
             bar->installEventFilter(this);
             p.bars[static_cast<std::size_t>(b)] = bar;
         }
+        // Around the selected zone, over the bars and the border but never
+        // over an LED; clicks go through to what is below.
+        p.outline = new QFrame(p.frame);
+        p.outline->setObjectName(QStringLiteral("ZoneOutline"));
+        p.outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+        p.outline->setLineWidth(OutlineWidth);
+        QPalette outlinePalette = p.outline->palette();
+        outlinePalette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        p.outline->setPalette(outlinePalette);
+        p.outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p.outline->hide();
         p.frame->hide();
     }
     moveAll(30, 30);
@@ -102,45 +128,101 @@ QLabel *TemplatePreview::zonePictureLabel(int templateId, int zone) const
     return m_panels[static_cast<std::size_t>(templateId - 1)].pictures[static_cast<std::size_t>(zone - 1)];
 }
 
+QFrame *TemplatePreview::zoneOutline(int templateId) const
+{
+    if (templateId < 1 || templateId > 4)
+        return nullptr;
+    return m_panels[static_cast<std::size_t>(templateId - 1)].outline;
+}
+
 void TemplatePreview::sizePanel(int templateId, int width, int height, const TemplateSplit &split)
 {
     QFrame *frame = panel(templateId);
     if (!frame)
         return;
     TemplatePanel &p = m_panels[static_cast<std::size_t>(templateId - 1)];
+    const int k = m_scale;
     p.sign = QSize(width, height);
-    frame->resize(templatePanelSize(templateId, width, height));
+    frame->resize(templatePanelSize(templateId, width, height) * k);
     const auto sizes = lumetra::zonePanelSizes(templateId, width, height, split);
+    // Laid out in LEDs, shown k times as large.
     auto place = [&](int z, int x, int y) {
         QFrame *zone = p.zones[static_cast<std::size_t>(z - 1)];
-        zone->setGeometry(QRect(QPoint(x, y), sizes[static_cast<std::size_t>(z - 1)]));
+        zone->setGeometry(scaled(QRect(QPoint(x, y), sizes[static_cast<std::size_t>(z - 1)]), k));
         p.pictures[static_cast<std::size_t>(z - 1)]->setGeometry(zone->rect());
     };
+    auto bar = [&](int b, const QRect &r) { p.bars[static_cast<std::size_t>(b)]->setGeometry(scaled(r, k)); };
     switch (templateId) {
     case 1:
         place(1, Border, Border);
         break;
     case 2:
         place(1, Border, Border);
-        p.bars[0]->setGeometry(Border, Border + split.h1, width, Bar);
+        bar(0, QRect(Border, Border + split.h1, width, Bar));
         place(2, Border, Border + split.h1 + Bar);
         break;
     case 3:
         place(1, Border, Border);
-        p.bars[0]->setGeometry(Border + split.w1, Border, Bar, height);
+        bar(0, QRect(Border + split.w1, Border, Bar, height));
         place(2, Border + split.w1 + Bar, Border);
         break;
     case 4:
         place(1, Border, Border);
-        p.bars[0]->setGeometry(Border, Border + split.h1, width, Bar);
+        bar(0, QRect(Border, Border + split.h1, width, Bar));
         place(2, Border, Border + split.h1 + Bar);
-        p.bars[1]->setGeometry(Border + split.w2, Border + split.h1 + Bar, Bar, height - split.h1);
+        bar(1, QRect(Border + split.w2, Border + split.h1 + Bar, Bar, height - split.h1));
         place(3, Border + split.w2 + Bar, Border + split.h1 + Bar);
         break;
     default:
         break;
     }
+    // Enlarged pictures are cut to their zone, which has just changed.
+    if (k > 1)
+        for (int z = 1; z <= templateZoneCount(templateId); ++z)
+            showPicture(p, z);
+    placeOutline(p);
     updateExtent(frame);
+}
+
+void TemplatePreview::setScale(int k)
+{
+    k = std::clamp(k, 1, 5);
+    if (k == m_scale)
+        return;
+    std::array<TemplateSplit, 4> splits;
+    for (int t = 1; t <= 4; ++t)
+        splits[static_cast<std::size_t>(t - 1)] = split(t);
+    m_scale = k;
+    for (int t = 1; t <= 4; ++t) {
+        TemplatePanel &p = m_panels[static_cast<std::size_t>(t - 1)];
+        if (p.sign.isEmpty())
+            continue;
+        sizePanel(t, p.sign.width(), p.sign.height(), splits[static_cast<std::size_t>(t - 1)]);
+        for (int z = 1; z <= templateZoneCount(t); ++z)
+            showPicture(p, z);
+        if (p.frame->isVisible())
+            updateExtent(p.frame);
+    }
+}
+
+void TemplatePreview::setSelectedZone(int zone)
+{
+    m_selectedZone = zone;
+    for (TemplatePanel &p : m_panels)
+        placeOutline(p);
+}
+
+void TemplatePreview::placeOutline(TemplatePanel &p)
+{
+    const int t = p.frame->property("template").toInt();
+    if (m_selectedZone < 1 || m_selectedZone > templateZoneCount(t)) {
+        p.outline->hide();
+        return;
+    }
+    const QRect zone = p.zones[static_cast<std::size_t>(m_selectedZone - 1)]->geometry();
+    p.outline->setGeometry(zone.adjusted(-OutlineWidth, -OutlineWidth, OutlineWidth, OutlineWidth));
+    p.outline->show();
+    p.outline->raise();
 }
 
 void TemplatePreview::updateExtent(const QFrame *frame)
@@ -166,7 +248,7 @@ std::array<QSize, MaxZonesUsed> TemplatePreview::zonePanelSizes(int templateId) 
     std::array<QSize, MaxZonesUsed> sizes{};
     for (int z = 1; z <= MaxZonesUsed; ++z)
         if (QFrame *zone = zonePanel(templateId, z))
-            sizes[static_cast<std::size_t>(z - 1)] = zone->size();
+            sizes[static_cast<std::size_t>(z - 1)] = zone->size() / m_scale;
     return sizes;
 }
 
@@ -174,18 +256,40 @@ TemplateSplit TemplatePreview::split(int templateId) const
 {
     TemplateSplit split;
     if (QFrame *zone1 = zonePanel(templateId, 1)) {
-        split.h1 = zone1->height();
-        split.w1 = zone1->width();
+        split.h1 = zone1->height() / m_scale;
+        split.w1 = zone1->width() / m_scale;
     }
     if (QFrame *zone2 = zonePanel(templateId, 2))
-        split.w2 = zone2->width();
+        split.w2 = zone2->width() / m_scale;
     return split;
 }
 
 void TemplatePreview::setZonePicture(int templateId, int zone, const QImage &image)
 {
-    if (QLabel *label = zonePictureLabel(templateId, zone))
+    if (!zonePanel(templateId, zone))
+        return;
+    TemplatePanel &p = m_panels[static_cast<std::size_t>(templateId - 1)];
+    p.images[static_cast<std::size_t>(zone - 1)] = image;
+    showPicture(p, zone);
+}
+
+void TemplatePreview::showPicture(TemplatePanel &p, int zone)
+{
+    QLabel *label = p.pictures[static_cast<std::size_t>(zone - 1)];
+    const QImage &image = p.images[static_cast<std::size_t>(zone - 1)];
+    if (image.isNull())
+        return;
+    if (m_scale == 1) {
         label->setPixmap(QPixmap::fromImage(image));
+        return;
+    }
+    // Only what the zone shows (the first page of a stack), each LED a
+    // sharp block.
+    const QSize leds = label->size() / m_scale;
+    const QImage shown =
+        image.copy(0, 0, std::min(image.width(), leds.width()), std::min(image.height(), leds.height()));
+    label->setPixmap(
+        QPixmap::fromImage(shown.scaled(shown.size() * m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void TemplatePreview::colourZonePanels()
@@ -232,7 +336,8 @@ bool TemplatePreview::barEvent(QWidget *bar, QMouseEvent *mouse)
         const TemplatePanel &p = m_panels[static_cast<std::size_t>(t - 1)];
         const QPoint inPanel = bar->mapTo(p.frame, at);
         TemplateSplit s = split(t);
-        const int zoneEdge = (vertical ? inPanel.x() : inPanel.y()) - m_barGrab - Border;
+        // Pixels back to LEDs: the bar moves by whole LEDs.
+        const int zoneEdge = floorDiv((vertical ? inPanel.x() : inPanel.y()) - m_barGrab - Border * m_scale, m_scale);
         if (!vertical)
             s.h1 = barDragLimit(zoneEdge, p.sign.height(), false);
         else if (t == 3)

@@ -4,6 +4,7 @@
 
 #include "project/programcommands.h"
 #include "project/zonepropertyrules.h"
+#include "ui/app/pickerinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@ ZonePropertiesPanel::ZonePropertiesPanel(Workspace &workspace, QWidget *parent)
     m_effect->addItems(playModeNames());
     m_speed = m_ui->ComboBox5;
     m_speed->addItems(speedNames());
+    PickerInput::scrollingList(m_speed);
     m_stay = m_ui->Edit1;
     // Digits only, and no more than the byte the controller keeps.
     m_stay->setValidator(new QRegularExpressionValidator(
