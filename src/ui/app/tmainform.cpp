@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -149,7 +150,8 @@ TMAINForm::~TMAINForm()
     // member that would otherwise go before them: they go first.
     QList<QPointer<QObject>> owned;
     for (QObject *child : children())
-        owned << child;
+        if (!qobject_cast<QLayout *>(child)) // the window's own layout goes with the window
+            owned << child;
     for (const QPointer<QObject> &child : std::as_const(owned))
         delete child.data();
 }
