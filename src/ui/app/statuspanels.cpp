@@ -1,5 +1,7 @@
 #include "ui/app/statuspanels.h"
 
+#include "link/portsettings.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -78,7 +80,9 @@ void StatusPanels::refresh(const WorkspaceState &state)
         label->setText(i == 6 ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() - 6) : text);
         label->setToolTip(i == 6 ? text : QString());
     }
-    const QString port = state.StatusPanels[4];
+    // With "TCP通讯" panel 4 holds the host; the list shows the whole name.
+    const QString port =
+        state.display().LinkType == 1 ? PortSettings::linkPortName(state.display()) : state.StatusPanels[4];
     if (!port.isEmpty() && m_ports->currentText() != port) {
         const QSignalBlocker block(m_ports);
         m_ports->setEditText(port);
