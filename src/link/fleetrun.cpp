@@ -55,6 +55,8 @@ void FleetRun::startNext()
         for (int index : group)
             runSign(index, *m_job);
     });
+    // Gone with the run at the latest, whether or not an event loop comes.
+    thread->setParent(this);
     connect(thread, &QThread::finished, this, [this, thread] {
         thread->wait();
         thread->deleteLater();

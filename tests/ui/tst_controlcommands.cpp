@@ -180,6 +180,41 @@ private slots:
         QCOMPARE(fromGbk(f.ws().display().SerialPort), sign.link());
     }
 
+    // The stored address of a serial device server is probed before the
+    // listed ports; found, it becomes the link of every command.
+    void searchFindsTheStoredNetworkCard()
+    {
+        VirtualSign sign;
+        QVERIFY(sign.startListening(QStringLiteral("B")));
+        QTemporaryDir dir;
+        WindowFixture f;
+        DisplayRecord &d = f.ws().display();
+        d.CardModel = toGbk(u"B类卡");
+        d.LinkType = 0;
+        d.NetworkHost = "127.0.0.1";
+        d.NetworkPort = sign.port().mid(sign.port().lastIndexOf(':') + 1).toInt();
+        QComboBox *ports = f.window().statusPanels()->portSelector();
+        ports->clear();
+        ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
+        QString label;
+        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+            if (auto *search = qobject_cast<TF_com *>(&dialog)) {
+                search->show();
+                label = search->label()->text();
+                search->close();
+            }
+            return int(QDialog::Rejected);
+        });
+        f.window().commands()->toolFind->trigger();
+        QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.port());
+        QCOMPARE(d.LinkType, 1);
+        QCOMPARE(ports->currentText(), sign.port());
+        QCOMPARE(f.window().statusPanels()->panel(3)->text(), QStringLiteral("TCP通讯"));
+        f.window().commands()->menuPause->trigger();
+        QTRY_VERIFY(sign.log().contains("\"frame\":\"pause\""));
+        QVERIFY(f.prompts().shown.isEmpty());
+    }
+
     void searchWithNobodyAnswering()
     {
         QTemporaryDir dir;
