@@ -2,8 +2,6 @@
 
 #include "cli/clicontext.h"
 
-#include "link/programsender.h"
-
 #include <QElapsedTimer>
 
 namespace lumetra::cli {
@@ -39,11 +37,12 @@ int FleetCommand::control(CliContext &context, const QString &fleetPath, const C
         if (!result.Ok)
             result.Message = failure(outcome);
     };
-    return run(context, fleetPath, job, false);
+    return run(context, FleetFile::load(fleetPath), job, false);
 }
 
 int FleetCommand::send(CliContext &context, const QString &fleetPath)
 {
+    const QList<FleetSign> signs = FleetFile::load(fleetPath);
     Workspace &ws = context.workspace();
     // Rendered and packed once; every sign's thread reads the same bytes.
     ProgramPreparation preparation;
@@ -53,29 +52,11 @@ int FleetCommand::send(CliContext &context, const QString &fleetPath)
             context.err() << QStringLiteral("节目%1: ").arg(program.number) << text << "\n";
     context.err().flush();
 
-    const FleetRun::Job job = [&programs](ControllerLink &link, WorkspaceState &, const FleetRun::Note &note,
-                                          FleetResult &result) {
-        ProgramSender sender(link);
-        // A card that does not take a program will not take the next one.
-        sender.stopWhenUnanswered = true;
-        QStringList unanswered;
-        sender.message = [&unanswered](int program, const QString &text) {
-            unanswered << QStringLiteral("节目%1: %2").arg(program).arg(text);
-        };
-        sender.progress = [&note](const TransferProgress &p) {
-            if (p.position == 0)
-                note(QStringLiteral("正在下载节目%1").arg(p.program));
-        };
-        result.Programs = sender.send(programs);
-        result.Ok = unanswered.isEmpty();
-        result.Message = unanswered.join(QStringLiteral("; "));
-    };
-    return run(context, fleetPath, job, true);
+    return run(context, signs, FleetRun::sendJob(programs), true);
 }
 
-int FleetCommand::run(CliContext &context, const QString &fleetPath, const FleetRun::Job &job, bool programs)
+int FleetCommand::run(CliContext &context, const QList<FleetSign> &signs, const FleetRun::Job &job, bool programs)
 {
-    const QList<FleetSign> signs = FleetFile::load(fleetPath);
     QElapsedTimer clock;
     clock.start();
     FleetRun fleet(context.workspace(), signs);

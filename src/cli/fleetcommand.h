@@ -29,7 +29,7 @@ public:
     static int send(CliContext &context, const QString &fleetPath);
 
 private:
-    static int run(CliContext &context, const QString &fleetPath, const FleetRun::Job &job, bool programs);
+    static int run(CliContext &context, const QList<FleetSign> &signs, const FleetRun::Job &job, bool programs);
 };
 
 } // namespace lumetra::cli

@@ -2,6 +2,7 @@
 
 #include "link/portsettings.h"
 #include "link/porttransport.h"
+#include "link/programsender.h"
 #include "model/error.h"
 
 #include <QElapsedTimer>
@@ -26,6 +27,26 @@ FleetRun::FleetRun(const WorkspaceState &base, const QList<FleetSign> &signs, QO
         }
         m_groups[*it].append(i);
     }
+}
+
+FleetRun::Job FleetRun::sendJob(const std::vector<PreparedProgram> &programs)
+{
+    return [&programs](ControllerLink &link, WorkspaceState &, const Note &note, FleetResult &result) {
+        ProgramSender sender(link);
+        // A card that does not take a program will not take the next one.
+        sender.stopWhenUnanswered = true;
+        QStringList unanswered;
+        sender.message = [&unanswered](int program, const QString &text) {
+            unanswered << QStringLiteral("节目%1: %2").arg(program).arg(text);
+        };
+        sender.progress = [&note](const TransferProgress &p) {
+            if (p.position == 0)
+                note(QStringLiteral("正在下载节目%1").arg(p.program));
+        };
+        result.Programs = sender.send(programs);
+        result.Ok = unanswered.isEmpty();
+        result.Message = unanswered.join(QStringLiteral("; "));
+    };
 }
 
 QList<FleetResult> FleetRun::run(const Job &job)

@@ -2,6 +2,7 @@
 
 #include "link/controllerlink.h"
 #include "link/fleetfile.h"
+#include "link/programpreparation.h"
 #include "model/workspace.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace lumetra {
 
@@ -51,6 +53,11 @@ public:
     using Job = std::function<void(ControllerLink &link, WorkspaceState &state, const Note &note, FleetResult &result)>;
 
     FleetRun(const WorkspaceState &base, const QList<FleetSign> &signs, QObject *parent = nullptr);
+
+    // The send of programs prepared once to each sign, with "正在下载节目N"
+    // as its progress. A sign fails on a port error, or at its first program
+    // whose transfer-load went unanswered (its other programs are not sent).
+    static Job sendJob(const std::vector<PreparedProgram> &programs);
 
     // Called on the calling thread: a sign's progress, and each result as the
     // sign finishes.
