@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QTimer>
@@ -87,6 +88,11 @@ void StatusPanels::refresh(const WorkspaceState &state)
         const QSignalBlocker block(m_ports);
         m_ports->setEditText(port);
     }
+    // A device server's name is longer than the box: its start shows, the
+    // host and port stand in the panels beside it, the whole in the tip.
+    if (m_ports->lineEdit() && !m_ports->lineEdit()->hasFocus())
+        m_ports->lineEdit()->setCursorPosition(0);
+    m_ports->setToolTip(m_ports->currentText());
 }
 
 } // namespace lumetra
