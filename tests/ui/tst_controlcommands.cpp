@@ -240,12 +240,17 @@ private slots:
     void manualPortChoice_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("确定") << true;
-        QTest::newRow("取消") << false;
+        QTest::addColumn<int>("linkType"); // before
+        QTest::newRow("确定") << true << 0;
+        QTest::newRow("取消") << false << 0;
+        // A serial port chosen by hand ends the network link.
+        QTest::newRow("确定 after TCP") << true << 1;
+        QTest::newRow("取消 after TCP") << false << 1;
     }
     void manualPortChoice()
     {
         QFETCH(bool, confirm);
+        QFETCH(int, linkType);
         QTemporaryDir dir;
         const QString chosen = dir.filePath(QStringLiteral("ttyManual"));
         WindowFixture f;
@@ -253,8 +258,8 @@ private slots:
         d.CardModel = toGbk(u"B类卡");
         d.SerialPort = "COM3";
         d.BaudRate = 19200;
-        d.LinkType = 0;
-        // No ports listed: the automatic search ends at once.
+        d.LinkType = f.ws().WorkingSettings.LinkType = linkType;
+        // No ports listed and no address to probe: the automatic search ends at once.
         f.window().statusPanels()->portSelector()->clear();
         const QByteArray fileBefore = serialKey(f.home(), u"波特率");
         QString caption;
@@ -277,6 +282,7 @@ private slots:
         QCOMPARE(fromGbk(d.SerialPort), confirm ? chosen : QStringLiteral("COM3"));
         QCOMPARE(d.BaudRate, confirm ? 38400 : 19200);
         QCOMPARE(serialKey(f.home(), u"波特率"), confirm ? QByteArray("38400") : fileBefore);
+        QCOMPARE(d.LinkType, confirm ? 0 : linkType);
         if (confirm) {
             QCOMPARE(fromGbk(serialKey(f.home(), u"串口")), chosen);
             QCOMPARE(f.window().statusPanels()->panel(4)->text(), chosen);

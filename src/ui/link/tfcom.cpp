@@ -78,8 +78,15 @@ void TF_com::Button2Click()
 {
     Workspace &ws = *m_context.workspace;
     DisplayRecord &d = ws.display();
+    const QByteArray before = d.SerialPort;
     if (!PortSetupDialog::chooseFor(d, *m_ports, m_runModal, this))
         return;
+    // The port chosen is the link: a serial one ends "TCP通讯", a device
+    // server's name becomes it without taking the serial port's place.
+    const QString chosen = fromGbk(d.SerialPort);
+    if (NetworkAddress::isNetworkName(chosen))
+        d.SerialPort = before;
+    PortSettings::choosePort(ws, chosen);
     try {
         const QString name = PortSettings::ApplayCom(ws, m_context.defaultProject);
         m_ports->setCurrentText(name);
