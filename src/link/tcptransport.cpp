@@ -5,12 +5,15 @@
 #include "model/error.h"
 
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QTimer>
 
 namespace lumetra {
 
 TcpTransport::TcpTransport(QObject *parent) : Transport(parent)
 {
+    // Raw bytes straight to the server, never through a proxy.
+    m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QTcpSocket::readyRead, this, &TcpTransport::readAvailable);
     connect(&m_socket, &QTcpSocket::disconnected, this, &TcpTransport::lost);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
