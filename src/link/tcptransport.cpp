@@ -34,6 +34,7 @@ template <typename Done> bool TcpTransport::waitFor(Done done, int timeoutMs)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     bool timedOut = false;
     connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
