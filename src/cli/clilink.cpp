@@ -3,6 +3,7 @@
 #include "cli/clicontext.h"
 #include "cli/command.h"
 
+#include "link/portsettings.h"
 #include "model/apphome.h"
 #include "model/gbk.h"
 
@@ -15,7 +16,7 @@ CliLink::CliLink(CliContext &context, const QString &port)
     context.openLikeTheWindow(m_defaultProject);
     WorkspaceState &ws = context.workspace();
     DisplayRecord &d = ws.display();
-    ws.ComPort.PortName = port.isEmpty() ? d.SerialPort : toGbk(port);
+    ws.ComPort.PortName = port.isEmpty() ? PortSettings::linkPortName(d).toLocal8Bit() : toGbk(port);
     ws.ComPort.BaudRate = mapBaudRate(d.BaudRate);
 }
 

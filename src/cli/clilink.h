@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/controllerlink.h"
-#include "link/serialtransport.h"
+#include "link/porttransport.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ public:
 private:
     CliContext &m_context;
     QString m_defaultProject;
-    SerialTransport m_transport;
+    PortTransport m_transport;
     ControllerLink m_link;
 };
 

@@ -61,12 +61,14 @@ QString Command::usage()
         "       lumetra-cli [--home DIR] check PROJECT\n"
         "       lumetra-cli [--home DIR] export-usb PROJECT --to DIR [--border] [--clock \"YYYY-MM-DD HH:MM:SS\"] "
         "[--strict]\n"
-        "       lumetra-cli [--home DIR] send PROJECT [--port DEVICE] [--strict]\n"
-        "       lumetra-cli [--home DIR] power on|off | pause | resume | border on|off [--port DEVICE]\n"
-        "       lumetra-cli [--home DIR] time [--on HH:MM --off HH:MM] [--port DEVICE]\n"
-        "       lumetra-cli [--home DIR] brightness --day HH:MM LEVEL --night HH:MM LEVEL [--port DEVICE]\n"
+        "       lumetra-cli [--home DIR] send PROJECT [--port DEVICE | --to FLEET] [--strict]\n"
+        "       lumetra-cli [--home DIR] power on|off | pause | resume | border on|off [--port DEVICE | --to FLEET]\n"
+        "       lumetra-cli [--home DIR] time [--on HH:MM --off HH:MM] [--port DEVICE | --to FLEET]\n"
+        "       lumetra-cli [--home DIR] brightness --day HH:MM LEVEL --night HH:MM LEVEL [--port DEVICE | --to "
+        "FLEET]\n"
         "       lumetra-cli [--home DIR] screen-set | read-params | test unit|link | find [--port DEVICE]\n"
-        "       lumetra-cli --help | --version\n");
+        "       lumetra-cli --help | --version\n"
+        "DEVICE is a serial device, COMn or tcp://HOST:PORT; FLEET is a file of PORT [ADDRESS] [NAME] lines.\n");
 }
 
 const char *zoneKindName(int kind)

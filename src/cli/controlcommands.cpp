@@ -1,6 +1,7 @@
 #include "cli/controlcommands.h"
 
 #include "cli/clilink.h"
+#include "cli/fleetcommand.h"
 
 #include "link/displaycontrol.h"
 
@@ -32,8 +33,12 @@ int PowerCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     const bool on = onOff(reader.positional(1, QStringLiteral("on or off")), QStringLiteral("power"));
     CliLink link(context, port);
+    if (!fleet.isEmpty())
+        return FleetCommand::control(
+            context, fleet, [on](ControllerLink &l, WorkspaceState &s) { return DisplayControl::SendPower(l, s, on); });
     return link.report(on ? QStringLiteral("power on") : QStringLiteral("power off"),
                        DisplayControl::SendPower(link.link(), link.state(), on));
 }
@@ -42,8 +47,13 @@ int PauseCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     reader.positional(0, QStringLiteral("no further words"));
     CliLink link(context, port);
+    if (!fleet.isEmpty())
+        return FleetCommand::control(context, fleet, [pause = m_pause](ControllerLink &l, WorkspaceState &s) {
+            return DisplayControl::SendPAUSE(l, s, pause);
+        });
     return link.report(m_pause ? QStringLiteral("pause") : QStringLiteral("resume"),
                        DisplayControl::SendPAUSE(link.link(), link.state(), m_pause));
 }
@@ -52,6 +62,7 @@ int TimeCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     const QString on = reader.option(QStringLiteral("--on"));
     const QString off = reader.option(QStringLiteral("--off"));
     reader.positional(0, QStringLiteral("no further words"));
@@ -67,6 +78,10 @@ int TimeCommand::run(CliContext &context, const QStringList &args)
         times = PowerTimes{a.hour(), a.minute(), b.hour(), b.minute()};
         DisplayControl::saveTimer(link.state(), link.defaultProject(), times);
     }
+    if (!fleet.isEmpty())
+        return FleetCommand::control(context, fleet, [times](ControllerLink &l, WorkspaceState &s) {
+            return DisplayControl::SendTimer(l, s, QDateTime::currentDateTime(), times);
+        });
     return link.report(QStringLiteral("time"),
                        DisplayControl::SendTimer(link.link(), link.state(), QDateTime::currentDateTime(), times));
 }
@@ -92,11 +107,16 @@ int BrightnessCommand::run(CliContext &context, const QStringList &args)
     take(QStringLiteral("--night"), night, nightLevel);
     ArgReader reader(rest);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     reader.positional(0, QStringLiteral("no further words"));
 
     CliLink link(context, port);
     const BrightnessValues values{day.hour(), day.minute(), night.hour(), night.minute(), dayLevel, nightLevel};
     DisplayControl::saveBrightness(link.state(), link.defaultProject(), values);
+    if (!fleet.isEmpty())
+        return FleetCommand::control(context, fleet, [values](ControllerLink &l, WorkspaceState &s) {
+            return DisplayControl::SendLight(l, s, values);
+        });
     return link.report(QStringLiteral("brightness"), DisplayControl::SendLight(link.link(), link.state(), values));
 }
 
@@ -104,8 +124,12 @@ int BorderCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     const bool on = onOff(reader.positional(1, QStringLiteral("on or off")), QStringLiteral("border"));
     CliLink link(context, port);
+    if (!fleet.isEmpty())
+        return FleetCommand::control(
+            context, fleet, [on](ControllerLink &l, WorkspaceState &s) { return DisplayControl::Sendlsbk(l, s, on); });
     return link.report(on ? QStringLiteral("border on") : QStringLiteral("border off"),
                        DisplayControl::Sendlsbk(link.link(), link.state(), on));
 }

@@ -74,7 +74,9 @@ int FindCommand::run(CliContext &context, const QStringList &args)
         context.err() << DisplaySearch::aClassRefusal() << "\n";
         return ExitFailure;
     }
-    const QStringList ports = port.isEmpty() ? PortSettings::availablePorts(context.home()) : QStringList{port};
+    const QStringList ports =
+        port.isEmpty() ? PortSettings::searchPorts(PortSettings::availablePorts(context.home()), link.state().display())
+                       : QStringList{port};
     const QString found = DisplaySearch::run(link.link(), link.state(), ports, link.defaultProject(),
                                              [&](int progress, const QString &label) {
                                                  if (label.isEmpty())

@@ -116,6 +116,8 @@ QJsonObject displayToJson(const DisplayRecord &d)
         {"LinkType", d.LinkType},
         {"SerialPort", str(d.SerialPort)},
         {"BaudRate", d.BaudRate},
+        {"NetworkHost", str(d.NetworkHost)},
+        {"NetworkPort", d.NetworkPort},
         {"RefreshRate", d.RefreshRate},
         {"ColorThreshold", d.ColorThreshold},
         {"CardAddress", d.CardAddress},

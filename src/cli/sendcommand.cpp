@@ -2,10 +2,12 @@
 
 #include "cli/checkcommand.h"
 #include "cli/clicontext.h"
+#include "cli/fleetcommand.h"
 #include "cli/progressprinter.h"
 
 #include "link/controllerlink.h"
 #include "link/portsettings.h"
+#include "link/porttransport.h"
 #include "link/programsender.h"
 #include "link/serialtransport.h"
 #include "model/gbk.h"
@@ -16,6 +18,7 @@ int SendCommand::run(CliContext &context, const QStringList &args)
 {
     ArgReader reader(args);
     const QString port = reader.option(QStringLiteral("--port"));
+    const QString fleet = FleetCommand::fleetOption(reader, port);
     const bool strict = reader.flag(QStringLiteral("--strict"));
     const QString project = reader.positional(1, QStringLiteral("PROJECT")).first();
 
@@ -23,15 +26,16 @@ int SendCommand::run(CliContext &context, const QStringList &args)
     context.takeDisplaySettings();
     if (CheckCommand::warn(context) && strict)
         return ExitFailure;
+    if (!fleet.isEmpty())
+        return FleetCommand::send(context, fleet);
     Workspace &ws = context.workspace();
-    if (!port.isEmpty())
-        ws.ComPort.PortName = port.toLocal8Bit();
+    ws.ComPort.PortName = (port.isEmpty() ? PortSettings::linkPortName(ws.display()) : port).toLocal8Bit();
     ws.ComPort.BaudRate = PortSettings::appliedBaudRate(ws.display().BaudRate);
     ws.ReplyBuffer.clear();
     ws.ReplyCount = 0;
     ws.ReplyAddressSource = 2;
 
-    SerialTransport transport;
+    PortTransport transport;
     ControllerLink link(ws, transport);
     ProgramPreparation preparation;
     ProgramSender sender(ws, link, preparation);

@@ -4,9 +4,10 @@
 
 namespace lumetra::cli {
 
-// send PROJECT [--port DEVICE]: every program to the card, as the window's
-// send does after a Yes; progress and messages on standard error. Exit 0
-// when every frame was written, 1 on a port error.
+// send PROJECT [--port DEVICE | --to FLEET]: every program to the card, as
+// the window's send does after a Yes; progress and messages on standard
+// error. Exit 0 when every frame was written, 1 on a port error. With --to,
+// to every sign of the fleet at once (FleetCommand).
 class SendCommand : public Command
 {
 public:

@@ -1,5 +1,6 @@
 #include "link/controllerlink.h"
 
+#include "link/linkmessages.h"
 #include "model/error.h"
 
 #include <QEventLoop>
@@ -12,6 +13,24 @@ ControllerLink::ControllerLink(WorkspaceState &state, Transport &transport, QObj
 {
     connect(&m_transport, &Transport::received, &m_replies, &ReplyHandler::ComPortRxChar);
     connect(&m_replies, &ReplyHandler::replyAccepted, this, &ControllerLink::answerArrived);
+    connect(&m_transport, &Transport::dropped, this, &ControllerLink::connectionDropped);
+}
+
+void ControllerLink::connectionDropped(const QString &reason)
+{
+    m_lostReason = reason;
+    m_droppedUnanswered = m_state.ReplyCode == 0;
+    // No answer can come any more: the wait ends now.
+    if (m_wait)
+        m_wait->quit();
+}
+
+void ControllerLink::endSession()
+{
+    if (--m_sessions > 0 || !m_held)
+        return;
+    m_held = false;
+    m_transport.close();
 }
 
 void ControllerLink::answerArrived()
@@ -47,13 +66,25 @@ void ControllerLink::WaitForReply(int timeoutMs)
 
 void ControllerLink::transact(QByteArrayView frame, int timeoutMs)
 {
+    const QString lostBefore = m_lostReason;
+    m_lostReason.clear();
+    m_droppedUnanswered = false;
     try {
-        m_transport.open(m_state.ComPort.PortName, m_state.ComPort.BaudRate);
+        if (!m_held)
+            m_transport.open(m_state.ComPort.PortName, m_state.ComPort.BaudRate);
+        else if (!m_transport.isOpen())
+            throw Error(sendFailedMessage(),
+                        lostBefore.isEmpty() ? QStringLiteral("the connection was closed") : lostBefore);
         m_replies.reset();
         m_transport.write(frame);
         WaitForReply(timeoutMs);
-        m_transport.close();
+        if (m_droppedUnanswered)
+            throw Error(sendFailedMessage(), m_lostReason);
+        m_held = m_sessions > 0 && m_transport.keepsConnection();
+        if (!m_held)
+            m_transport.close();
     } catch (...) {
+        m_held = false;
         m_transport.close();
         throw;
     }
@@ -67,11 +98,12 @@ CommandOutcome ControllerLink::runCommand(CommandKind kind, QByteArrayView frame
     m_replies.setAwaitingParameters(entry.ParameterReply);
     try {
         transact(frame, entry.timeoutMs(blockNumber));
-    } catch (const Error &) {
+    } catch (const Error &e) {
         m_replies.setAwaitingParameters(false);
         if (entry.PortError == PortErrorPolicy::PassToCaller)
             throw;
         outcome.Message = entry.portErrorText();
+        outcome.Detail = e.subject();
         return outcome;
     }
     m_replies.setAwaitingParameters(false);

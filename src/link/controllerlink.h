@@ -20,10 +20,13 @@ struct CommandOutcome
 {
     bool Answered = false;
     QString Message;
+    QString Detail; // what failed in the port, when it did
 };
 
 // The request-and-answer link to the card: every frame is one open, write,
-// wait, close on the transport, the reply state kept in the workspace.
+// wait, close on the transport, the reply state kept in the workspace. Within
+// a session a transport that keeps its connection (TCP) stays connected
+// from the first frame to the end of the session instead.
 class ControllerLink : public QObject
 {
     Q_OBJECT
@@ -31,12 +34,25 @@ class ControllerLink : public QObject
 public:
     ControllerLink(WorkspaceState &state, Transport &transport, QObject *parent = nullptr);
 
+    class Session
+    {
+    public:
+        explicit Session(ControllerLink &link) : m_link(link) { ++m_link.m_sessions; }
+        ~Session() { m_link.endSession(); }
+        Session(const Session &) = delete;
+        Session &operator=(const Session &) = delete;
+
+    private:
+        ControllerLink &m_link;
+    };
+
     AddressSelectors &selectors() { return m_selectors; }
     ReplyHandler &replies() { return m_replies; }
 
     // Opens the port of the serial settings, resets the reply state, writes
     // the frame, waits, closes. Throws Error ("串口数据发送失败。" with the
-    // system's reason as subject) when the port fails; the port is closed.
+    // system's reason as subject) when the port fails or the connection
+    // drops before the answer; the port is closed.
     void transact(QByteArrayView frame, int timeoutMs);
 
     // Waits on the event loop until an answer is accepted or the time-out
@@ -50,12 +66,18 @@ public:
 
 private:
     void answerArrived();
+    void connectionDropped(const QString &reason);
+    void endSession();
 
     WorkspaceState &m_state;
     Transport &m_transport;
     AddressSelectors m_selectors;
     ReplyHandler m_replies;
     QEventLoop *m_wait = nullptr;
+    int m_sessions = 0;
+    bool m_held = false; // the connection of the session is up
+    QString m_lostReason;
+    bool m_droppedUnanswered = false;
 };
 
 } // namespace lumetra

@@ -37,7 +37,7 @@ QString DisplaySearch::run(ControllerLink &link, WorkspaceState &state, const QS
         const bool last = i + 1 == ports.size();
         progress += step;
         state.ReplyCode = 0;
-        state.display().SerialPort = toGbk(port);
+        PortSettings::choosePort(state, port);
         PortSettings::ApplayCom(state, defaultProject);
         report(progress, QStringLiteral("探测") + port + QStringLiteral("......"));
         try {

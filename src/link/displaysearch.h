@@ -12,8 +12,8 @@ namespace lumetra {
 
 // Finding the display: every listed port is probed in turn at the display's
 // baud rate until a card answers. Each port tried becomes the display's port
-// (stored in the default project), so the search leaves the found port, or
-// the last one when nothing answered.
+// (stored in the default project; a tcp:// port as the link "TCP通讯"), so
+// the search leaves the found port, or the last one when nothing answered.
 class DisplaySearch
 {
 public:

@@ -217,6 +217,13 @@ QByteArray programIndexFrame(const DisplayRecord &display, int k, const AddressS
     return f;
 }
 
+QByteArray withTarget(QByteArray indexFrame, const AddressSelectors &selectors)
+{
+    if (indexFrame.size() > 7)
+        put(indexFrame, 7, addressRuleB(selectors));
+    return indexFrame;
+}
+
 QByteArray programDataFrame(const AddressSelectors &selectors, int programNumber, int blockNumber, QByteArrayView data)
 {
     QByteArray f(ProgramDataLength, '\0');

@@ -57,6 +57,8 @@ QByteArray screenParameterBlock(const DisplayRecord &display, const DisplaySetti
 
 // Program k (0-based) of the display.
 QByteArray programIndexFrame(const DisplayRecord &display, int k, const AddressSelectors &selectors);
+// A prepared index frame addressed to the selectors' target instead.
+QByteArray withTarget(QByteArray indexFrame, const AddressSelectors &selectors);
 // data: up to 512 bytes, zero-padded.
 QByteArray programDataFrame(const AddressSelectors &selectors, int programNumber, int blockNumber, QByteArrayView data);
 QByteArray transferLoadFrame(const AddressSelectors &selectors, int programNumber, uint8_t finalBlock);

@@ -4,6 +4,7 @@
 #include "model/error.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
+#include "model/projectfile.h"
 #include "model/projectkeys.h"
 
 #include <QFileInfo>
@@ -32,18 +33,64 @@ QString PortSettings::ApplayCom(WorkspaceState &state, const QString &defaultPro
     state.ComPort.BaudRate = appliedBaudRate(d.BaudRate);
     d.SerialPort = state.ComPort.PortName;
     d.BaudRate = state.ComPort.BaudRate;
+    const QString portName = linkPortName(d);
+    state.ComPort.PortName = portName.toLocal8Bit();
 
     const ProjectKeys &k = ProjectKeys::get();
     IniDocument ini = IniDocument::load(defaultProject);
     ini.setValue(k.LinkSection, toGbk(u"通讯类型"), QByteArray::number(d.LinkType));
     ini.setValue(k.SerialSection, toGbk(u"串口"), d.SerialPort);
     ini.setValue(k.SerialSection, toGbk(u"波特率"), QByteArray::number(d.BaudRate));
+    writeNetworkKeys(ini, d);
     ini.save(defaultProject);
 
-    const QString portName = fromGbk(d.SerialPort);
-    state.StatusPanels[4] = portName;
-    state.StatusPanels[5] = QString::number(d.BaudRate);
+    setPortPanels(state);
     return portName;
+}
+
+std::optional<NetworkAddress> PortSettings::storedNetwork(const DisplayRecord &display)
+{
+    return NetworkAddress::fromParts(fromGbk(display.NetworkHost), display.NetworkPort);
+}
+
+QString PortSettings::linkPortName(const DisplayRecord &display)
+{
+    if (display.LinkType == 1)
+        if (const std::optional<NetworkAddress> address = storedNetwork(display))
+            return address->portName();
+    return fromGbk(display.SerialPort);
+}
+
+void PortSettings::choosePort(WorkspaceState &state, const QString &portName)
+{
+    DisplayRecord &d = state.display();
+    const QString name = portName.trimmed();
+    if (const std::optional<NetworkAddress> address = NetworkAddress::parse(name)) {
+        d.LinkType = 1;
+        d.NetworkHost = toGbk(address->Host);
+        d.NetworkPort = address->Port;
+    } else if (!NetworkAddress::isNetworkName(name)) {
+        // The other link types only name the line in the status bar.
+        if (d.LinkType == 1)
+            d.LinkType = 0;
+        d.SerialPort = toGbk(name);
+    }
+    // A malformed tcp:// name is used as it is and fails when opened.
+    state.WorkingSettings.LinkType = d.LinkType;
+    state.ComPort.PortName = name.toLocal8Bit();
+    state.ComPort.BaudRate = appliedBaudRate(d.BaudRate);
+    state.StatusPanels[3] = linkTypeName(d.LinkType);
+}
+
+QStringList PortSettings::searchPorts(const QStringList &listed, const DisplayRecord &display)
+{
+    QStringList ports;
+    if (const std::optional<NetworkAddress> address = storedNetwork(display))
+        ports << address->portName();
+    for (const QString &port : listed)
+        if (!ports.contains(port))
+            ports << port;
+    return ports;
 }
 
 QString PortSettings::Combo1Change(WorkspaceState &state, const QStringList &ports, const QString &selected,
@@ -52,9 +99,9 @@ QString PortSettings::Combo1Change(WorkspaceState &state, const QStringList &por
     if (ports.isEmpty())
         return QString();
     if (state.UiReady > 0) {
-        state.ComPort.PortName = toGbk(selected);
-        state.display().SerialPort = state.ComPort.PortName;
-        // "串口" reaches the file with the other port settings below.
+        // "串口" or the network keys reach the file with the other port
+        // settings below.
+        choosePort(state, selected);
     }
     return ApplayCom(state, defaultProject);
 }

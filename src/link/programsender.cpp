@@ -9,9 +9,11 @@
 namespace lumetra {
 
 ProgramSender::ProgramSender(Workspace &workspace, ControllerLink &link, ProgramPreparation &preparation)
-    : m_workspace(workspace), m_link(link), m_preparation(preparation)
+    : m_workspace(&workspace), m_link(link), m_preparation(&preparation)
 {
 }
+
+ProgramSender::ProgramSender(ControllerLink &link) : m_link(link) {}
 
 void ProgramSender::report(const TransferProgress &p) const
 {
@@ -27,15 +29,29 @@ void ProgramSender::tell(int program, const QString &text) const
 
 void ProgramSender::transdata()
 {
-    const std::vector<PreparedProgram> programs = m_preparation.snapshot(m_workspace, m_link.selectors());
+    Q_ASSERT(m_workspace && m_preparation);
+    const std::vector<PreparedProgram> programs = m_preparation->snapshot(*m_workspace, m_link.selectors());
     for (const PreparedProgram &program : programs)
         for (const QString &text : program.messages)
             tell(program.number, text);
-    for (const PreparedProgram &program : programs)
-        sendProgram(program);
+    send(programs);
 }
 
-void ProgramSender::sendProgram(const PreparedProgram &program)
+int ProgramSender::send(const std::vector<PreparedProgram> &programs)
+{
+    // One connection for the whole send where the transport keeps one.
+    const ControllerLink::Session session(m_link);
+    int sent = 0;
+    for (const PreparedProgram &program : programs) {
+        const bool answered = sendProgram(program);
+        ++sent;
+        if (!answered && stopWhenUnanswered)
+            break;
+    }
+    return sent;
+}
+
+bool ProgramSender::sendProgram(const PreparedProgram &program)
 {
     const AddressSelectors &selectors = m_link.selectors();
     const int n = program.number;
@@ -43,7 +59,7 @@ void ProgramSender::sendProgram(const PreparedProgram &program)
     // The program is named before its index frame goes out.
     TransferProgress p{n, 0, stream.bytes().size()};
     report(p);
-    m_link.runCommand(CommandKind::ProgramIndex, program.indexFrame);
+    m_link.runCommand(CommandKind::ProgramIndex, withTarget(program.indexFrame, selectors));
     const int blocks = stream.blockCount();
     for (int i = 0; i < blocks; ++i) {
         const int number = ProgramStream::blockNumber(i);
@@ -57,6 +73,7 @@ void ProgramSender::sendProgram(const PreparedProgram &program)
     const CommandOutcome loaded =
         m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(selectors, n, stream.finalBlockValue()));
     tell(n, loaded.Message);
+    return loaded.Answered;
 }
 
 } // namespace lumetra

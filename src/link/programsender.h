@@ -28,6 +28,9 @@ class ProgramSender
 {
 public:
     ProgramSender(Workspace &workspace, ControllerLink &link, ProgramPreparation &preparation);
+    // Sends only what was prepared elsewhere (send), as a fleet shares one
+    // snapshot among its signs.
+    explicit ProgramSender(ControllerLink &link);
 
     std::function<void(const TransferProgress &)> progress;
     // The messages the window shows, with the program (1-based) they concern:
@@ -35,18 +38,27 @@ public:
     // transfer-load without an answer (once per program).
     std::function<void(int program, const QString &)> message;
 
-    // Prepares every program, then sends them. Throws Error when the port
-    // fails; the programs before stay sent.
+    // A card that did not answer a program's transfer-load gets no further
+    // programs (a fleet moves on instead of waiting out every program).
+    bool stopWhenUnanswered = false;
+
+    // Prepares every program, tells the renderers' messages, then sends them.
+    // Throws Error when the port fails; the programs before stay sent.
     void transdata();
 
+    // Sends prepared programs over one session of the link, each index frame
+    // addressed to the link's target. Returns how many programs went out
+    // (the last one possibly unanswered); throws Error when the port fails.
+    int send(const std::vector<PreparedProgram> &programs);
+
 private:
-    void sendProgram(const PreparedProgram &program);
+    bool sendProgram(const PreparedProgram &program);
     void report(const TransferProgress &p) const;
     void tell(int program, const QString &text) const;
 
-    Workspace &m_workspace;
+    Workspace *m_workspace = nullptr;
     ControllerLink &m_link;
-    ProgramPreparation &m_preparation;
+    ProgramPreparation *m_preparation = nullptr;
 };
 
 } // namespace lumetra

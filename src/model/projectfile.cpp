@@ -314,6 +314,9 @@ void readDisplay(Reader &reader, WorkspaceState &state, bool settingsToo)
     state.WorkingProgramCount = d.ProgramCount;
     if (!settingsToo)
         return;
+    const ProjectKeys &k = ProjectKeys::get();
+    reader.field(k.NetworkSection, k.NetworkHost, d.NetworkHost, QByteArray());
+    reader.field(k.NetworkSection, k.NetworkPort, d.NetworkPort, QByteArray::number(DefaultNetworkPort));
 
     WorkingSettingsRecord &ws = state.WorkingSettings;
     ws.ScreenWidth = d.ScreenWidth;
@@ -359,6 +362,7 @@ void saveFrom(WorkspaceState &state, const QString &path)
     for (const DisplayKey &entry : displayKeys())
         std::visit([&](auto member) { writer.field(entry.section, entry.key, d.*member, entry.fallback); },
                    entry.field);
+    writeNetworkKeys(doc, d);
     const int count = std::clamp(d.ProgramCount, 0, MaxPrograms);
     for (int n = 1; n <= count; ++n)
         walkProgram(writer, ProjectKeys::get().programSection(n), d.Programs[n], n, d.ScreenWidth, QByteArray());
@@ -375,6 +379,15 @@ struct UiReadyFence
 };
 
 } // namespace
+
+void writeNetworkKeys(IniDocument &ini, const DisplayRecord &display)
+{
+    const ProjectKeys &k = ProjectKeys::get();
+    if (display.NetworkHost.isEmpty() && !ini.hasSection(k.NetworkSection))
+        return;
+    ini.setValue(k.NetworkSection, k.NetworkHost, display.NetworkHost);
+    ini.setValue(k.NetworkSection, k.NetworkPort, QByteArray::number(display.NetworkPort));
+}
 
 bool isDefaultProjectName(const QString &path)
 {

@@ -6,6 +6,8 @@
 
 namespace lumetra {
 
+class IniDocument;
+
 // Reads a project file into the current display. Display settings are read
 // only from a file named Project.zvp (any case); the program counts always.
 // The load works on a copy: on an error (a value that is no decimal integer,
@@ -25,6 +27,11 @@ void newProject(Workspace &workspace);
 void openProject(Workspace &workspace, const QString &path);
 void saveProject(Workspace &workspace);
 void saveProjectAs(Workspace &workspace, const QString &path);
+
+// The network section ("网络通讯": "地址", "端口") of the display, written
+// once an address was set or the section is in the file already, so that
+// projects without one keep their bytes.
+void writeNetworkKeys(IniDocument &ini, const DisplayRecord &display);
 
 // True for a file named Project.zvp, compared without regard to case.
 bool isDefaultProjectName(const QString &path);

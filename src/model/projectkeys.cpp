@@ -19,6 +19,9 @@ static ProjectKeys build()
     k.PowerOnSection = g(u"上电显示");
     k.UserSection = g(u"用户信息");
     k.LinkSection = g(u"通讯方式");
+    k.NetworkSection = g(u"网络通讯");
+    k.NetworkHost = g(u"地址");
+    k.NetworkPort = g(u"端口");
     k.ProgramPrefix = g(u"节目");
     k.TitleSection = g(u"标题");
 

@@ -17,8 +17,12 @@ struct ProjectKeys
     QByteArray PowerOnSection; // 上电显示
     QByteArray UserSection;    // 用户信息
     QByteArray LinkSection;    // 通讯方式
+    QByteArray NetworkSection; // 网络通讯
     QByteArray ProgramPrefix;  // 节目
     QByteArray TitleSection;   // 标题
+
+    // Keys of the network section.
+    QByteArray NetworkHost, NetworkPort; // 地址, 端口
 
     // Program keys.
     QByteArray ProgramId, ProgramName, ZoneCount, Template;

@@ -134,6 +134,9 @@ struct DisplaySettings
 
 using WorkingSettingsRecord = DisplaySettings;
 
+// The port serial device servers commonly serve their first line on.
+inline constexpr int32_t DefaultNetworkPort = 4001;
+
 struct DisplayRecord : DisplaySettings
 {
     QByteArray DisplayName;
@@ -141,6 +144,9 @@ struct DisplayRecord : DisplaySettings
     int32_t MaxProgramCount = 16;
     QByteArray SerialPort;
     int32_t BaudRate = 0;
+    // The serial device server the link type "TCP通讯" reaches.
+    QByteArray NetworkHost;
+    int32_t NetworkPort = DefaultNetworkPort;
     int32_t StorageSize = 0;
     int32_t StorageUsed = 0;
     OneBasedArray<ProgramRecord, MaxPrograms> Programs;

@@ -87,6 +87,18 @@ QString linkTypeName(int linkType)
     }
 }
 
+void setPortPanels(WorkspaceState &state)
+{
+    const DisplayRecord &d = state.display();
+    if (d.LinkType == 1 && !d.NetworkHost.isEmpty()) {
+        state.StatusPanels[4] = fromGbk(d.NetworkHost);
+        state.StatusPanels[5] = QString::number(d.NetworkPort);
+        return;
+    }
+    state.StatusPanels[4] = fromGbk(d.SerialPort);
+    state.StatusPanels[5] = QString::number(d.BaudRate);
+}
+
 int32_t mapBaudRate(int32_t rate)
 {
     switch (rate) {

@@ -107,6 +107,9 @@ void resetSchedule(ProgramRecord &program);
 QString unitBoardTypeName(int unitBoardType);
 QString colorTypeName(int colorType);
 QString linkTypeName(int linkType);
+// Status panels 4 and 5 for the display's link: the serial port and its
+// baud rate, or for "TCP通讯" with an address the host and its port.
+void setPortPanels(WorkspaceState &state);
 
 // Mapped as the serial component maps its rates: the six it knows, else 9600.
 int32_t mapBaudRate(int32_t rate);

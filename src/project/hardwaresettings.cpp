@@ -171,14 +171,13 @@ void HardwareSettings::cardClassChanged(WorkspaceState &state, const QString &de
     d.CardModel = cardModelName(classIndex);
     d.BaudRate = classIndex == 0 ? 4800 : 19200;
     state.ComPort.BaudRate = d.BaudRate;
-    state.StatusPanels[5] = QString::number(d.BaudRate);
     d.LinkType = state.WorkingSettings.LinkType;
 
     IniDocument ini = IniDocument::load(defaultProject);
     ini.setValue(ProjectKeys::get().LinkSection, g(u"通讯类型"), QByteArray::number(d.LinkType));
     writePortKeys(ini, d);
     ini.save(defaultProject);
-    state.StatusPanels[4] = fromGbk(d.SerialPort);
+    setPortPanels(state);
 }
 
 bool HardwareSettings::gateAccepts(const WorkspaceState &state, const QString &entry)

@@ -1,10 +1,12 @@
 #include "sign/ledboard.h"
+#include "sign/linepacer.h"
 #include "sign/ptylink.h"
 #include "sign/replaywriter.h"
 #include "sign/signcard.h"
 #include "sign/signparameters.h"
 #include "sign/signwindow.h"
 #include "sign/stopsignals.h"
+#include "sign/tcplink.h"
 #include "sign/usbreader.h"
 
 #include "content/textfaces.h"
@@ -36,6 +38,8 @@ constexpr int ExitUsage = 2;
 const char *const Usage = "usage: lumetra-sign [--home DIR] --link PATH [--class A|B|C] [--address N] [--out DIR]"
                           " [--params FILE]\n"
                           " [--window] [--pitch N] [--noise SEED]\n"
+                          "       lumetra-sign --listen HOST:PORT [--baud RATE] [--class A|B|C] [--address N]"
+                          " [--out DIR] [--params FILE] [--window] [--pitch N] [--noise SEED]\n"
                           "       lumetra-sign --read-usb FILE [--out DIR] [--window] [--pitch N]\n"
                           "       lumetra-sign --replay DIR [--at \"YYYY-MM-DD HH:MM:SS\"] [--seconds S] [--fps F]"
                           " [--pitch N] (--out FRAMES_DIR | --window)\n"
@@ -43,7 +47,8 @@ const char *const Usage = "usage: lumetra-sign [--home DIR] --link PATH [--class
 
 struct Options
 {
-    QString link, home, out, params, usbFile, replay;
+    QString link, listen, home, out, params, usbFile, replay;
+    int baud = 0; // the serial line behind --listen; 0: as fast as the bytes come
     SignCard::Class cardClass = SignCard::ClassB;
     std::optional<int> address;
     bool window = false;
@@ -80,7 +85,14 @@ QString parseOptions(QStringList args, Options &o)
         const QString value = args.takeFirst();
         if (name == QLatin1String("--link"))
             o.link = value;
-        else if (name == QLatin1String("--home"))
+        else if (name == QLatin1String("--listen"))
+            o.listen = value;
+        else if (name == QLatin1String("--baud")) {
+            bool ok = false;
+            o.baud = value.toInt(&ok);
+            if (!ok || o.baud < 300 || o.baud > 1000000)
+                return QStringLiteral("--baud takes a rate from 300 to 1000000");
+        } else if (name == QLatin1String("--home"))
             o.home = value;
         else if (name == QLatin1String("--out"))
             o.out = value;
@@ -136,9 +148,13 @@ QString parseOptions(QStringList args, Options &o)
         return o.out.isEmpty() && !o.window ? QStringLiteral("--replay needs --out or --window") : QString();
     if (!o.usbFile.isEmpty())
         return o.out.isEmpty() && !o.window ? QStringLiteral("--read-usb needs --out or --window") : QString();
+    if (!o.listen.isEmpty())
+        return o.link.isEmpty() ? QString() : QStringLiteral("--link and --listen exclude each other");
+    if (o.baud > 0)
+        return QStringLiteral("--baud goes with --listen");
     if (o.link.isEmpty() && !o.home.isEmpty())
         o.link = PortSettings::virtualSignLink(o.home);
-    return o.link.isEmpty() ? QStringLiteral("--link is needed") : QString();
+    return o.link.isEmpty() ? QStringLiteral("--link or --listen is needed") : QString();
 }
 
 // A bad line for tests: each answer comes a moment after a burst of random
@@ -149,7 +165,7 @@ class LineNoise
 public:
     LineNoise(quint32 seed, int address) : m_random(seed), m_address(address) {}
 
-    void answer(const QByteArray &answer, PtyLink &link)
+    void answer(const QByteArray &answer, CardLine &link)
     {
         QByteArray burst;
         switch (m_random.bounded(4)) {
@@ -309,11 +325,41 @@ int main(int argc, char **argv)
         card.setParameters(parameters);
     }
 
-    PtyLink link;
-    if (!link.open(o.link)) {
-        err << "lumetra-sign: " << link.error() << "\n";
-        return ExitFailure;
+    // A pseudo-terminal, or a listening port as a serial device server.
+    std::unique_ptr<CardLine> line;
+    QString where;
+    if (o.listen.isEmpty()) {
+        auto pty = std::make_unique<PtyLink>();
+        if (!pty->open(o.link)) {
+            err << "lumetra-sign: " << pty->error() << "\n";
+            return ExitFailure;
+        }
+        where = QStringLiteral("link %1 device %2").arg(o.link, pty->devicePath());
+        line = std::move(pty);
+    } else {
+        auto server = std::make_unique<TcpLink>();
+        if (!server->listen(o.listen)) {
+            err << "lumetra-sign: " << server->error() << "\n";
+            return ExitFailure;
+        }
+        where = QStringLiteral("listen %1").arg(server->address());
+        line = std::move(server);
     }
+    CardLine &link = *line;
+    // Behind a device server the card's own serial line may be slow: bytes
+    // reach the card, and answers the client, at its rate.
+    std::unique_ptr<LinePacer> inbound, outbound;
+    if (o.baud > 0) {
+        inbound = std::make_unique<LinePacer>(o.baud);
+        outbound = std::make_unique<LinePacer>(o.baud);
+        QObject::connect(outbound.get(), &LinePacer::delivered, &link, &CardLine::write);
+    }
+    const auto toClient = [&outbound, &link](const QByteArray &bytes) {
+        if (outbound)
+            outbound->push(bytes);
+        else
+            link.write(bytes);
+    };
 
     // A frame left unfinished when the line goes quiet is reported, not kept.
     QTimer quiet;
@@ -329,7 +375,7 @@ int main(int argc, char **argv)
         window->setContent(card.content(), true);
         window->show();
     }
-    QObject::connect(&link, &PtyLink::received, &app, [&](const QByteArray &bytes) {
+    const auto take = [&](const QByteArray &bytes) {
         const int programs = card.programRevision();
         const int controls = card.controlRevision();
         const QByteArray answer = card.receive(bytes);
@@ -337,22 +383,28 @@ int main(int argc, char **argv)
             if (noise)
                 noise->answer(answer, link);
             else
-                link.write(answer);
+                toClient(answer);
         }
         if (card.hasPending())
             quiet.start();
         if (window && (programs != card.programRevision() || controls != card.controlRevision()))
             window->setContent(card.content(), programs != card.programRevision());
-    });
+    };
+    if (inbound) {
+        QObject::connect(&link, &CardLine::received, inbound.get(), &LinePacer::push);
+        QObject::connect(inbound.get(), &LinePacer::delivered, &app, take);
+    } else {
+        QObject::connect(&link, &CardLine::received, &app, take);
+    }
 
     StopSignals stop;
     QObject::connect(&stop, &StopSignals::stopRequested, &app, &QCoreApplication::quit);
 
     const char cls = "?ABC"[int(o.cardClass)];
-    out << "card " << cls << " address " << address << " link " << o.link << " device " << link.devicePath() << "\n";
+    out << "card " << cls << " address " << address << " " << where << "\n";
     out.flush();
     const int rc = app.exec();
     card.flushPending();
-    link.close();
+    line.reset();
     return rc;
 }

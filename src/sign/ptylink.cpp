@@ -12,7 +12,7 @@
 
 namespace lumetra::sign {
 
-PtyLink::PtyLink(QObject *parent) : QObject(parent) {}
+PtyLink::PtyLink(QObject *parent) : CardLine(parent) {}
 
 PtyLink::~PtyLink()
 {

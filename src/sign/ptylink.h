@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sign/cardline.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 class QSocketNotifier;
@@ -10,7 +11,7 @@ namespace lumetra::sign {
 
 // A pseudo-terminal whose device is reachable through a link at a chosen
 // path, so that any program opens it as a serial port.
-class PtyLink : public QObject
+class PtyLink : public CardLine
 {
     Q_OBJECT
 
@@ -23,13 +24,10 @@ public:
     bool open(const QString &linkPath);
     void close();
 
-    void write(const QByteArray &bytes);
+    void write(const QByteArray &bytes) override;
 
     QString devicePath() const { return m_device; }
     QString error() const { return m_error; }
-
-signals:
-    void received(const QByteArray &bytes);
 
 private:
     void readAvailable();

@@ -104,6 +104,108 @@ private slots:
         QCOMPARE(stored(m_file, u"显示屏串口", u"串口"), file);
     }
 
+    // "TCP通讯" with an address: the commands go to the device server, the
+    // panels show host and port, the file keeps the address in a section of
+    // its own, and the serial port stays the display's.
+    void applayComOverTheNetwork_data()
+    {
+        QTest::addColumn<int>("linkType");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("panel4");
+        QTest::addColumn<QString>("panel5");
+        QTest::addColumn<QByteArray>("fileHost"); // "<missing>" when the section is not written
+        QTest::newRow("TCP") << 1 << QByteArray("10.0.0.5") << "tcp://10.0.0.5:10001"
+                             << "10.0.0.5"
+                             << "10001" << QByteArray("10.0.0.5");
+        QTest::newRow("TCP, IPv6") << 1 << QByteArray("fe80::1") << "tcp://[fe80::1]:10001"
+                                   << "fe80::1"
+                                   << "10001" << QByteArray("fe80::1");
+        QTest::newRow("serial, an address kept") << 0 << QByteArray("10.0.0.5") << "COM3"
+                                                 << "COM3"
+                                                 << "19200" << QByteArray("10.0.0.5");
+        QTest::newRow("TCP without an address") << 1 << QByteArray() << "COM3"
+                                                << "COM3"
+                                                << "19200" << QByteArray("<missing>");
+    }
+    void applayComOverTheNetwork()
+    {
+        QFETCH(int, linkType);
+        QFETCH(QByteArray, host);
+        QFETCH(QString, used);
+        QFETCH(QString, panel4);
+        QFETCH(QString, panel5);
+        QFETCH(QByteArray, fileHost);
+        WorkspaceState state;
+        DisplayRecord &d = state.display();
+        d.SerialPort = "COM3";
+        d.BaudRate = 19200;
+        d.LinkType = linkType;
+        d.NetworkHost = host;
+        d.NetworkPort = 10001;
+        QCOMPARE(PortSettings::ApplayCom(state, m_file), used);
+        QCOMPARE(state.ComPort.PortName, used.toLatin1());
+        QCOMPARE(d.SerialPort, QByteArray("COM3"));
+        QCOMPARE(state.StatusPanels[4], panel4);
+        QCOMPARE(state.StatusPanels[5], panel5);
+        QCOMPARE(stored(m_file, u"显示屏串口", u"串口"), QByteArray("COM3"));
+        QCOMPARE(stored(m_file, u"通讯方式", u"通讯类型"), QByteArray::number(linkType));
+        QCOMPARE(stored(m_file, u"网络通讯", u"地址"), fileHost);
+        if (fileHost != "<missing>")
+            QCOMPARE(stored(m_file, u"网络通讯", u"端口"), QByteArray("10001"));
+    }
+
+    // A port chosen by name sets the link it names.
+    void choosePort_data()
+    {
+        QTest::addColumn<int>("linkTypeBefore");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("linkType");
+        QTest::addColumn<QByteArray>("serialPort");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("tcp name") << 0 << " tcp://[::1]:4002 " << 1 << QByteArray("COM1") << QByteArray("::1") << 4002;
+        QTest::newRow("serial after TCP")
+            << 1 << "/dev/ttyUSB0" << 0 << QByteArray("/dev/ttyUSB0") << QByteArray("10.0.0.5") << 4001;
+        QTest::newRow("serial keeps GSM") << 2 << "COM4" << 2 << QByteArray("COM4") << QByteArray("10.0.0.5") << 4001;
+        QTest::newRow("bad tcp name changes nothing")
+            << 0 << "tcp://nowhere" << 0 << QByteArray("COM1") << QByteArray("10.0.0.5") << 4001;
+    }
+    void choosePort()
+    {
+        QFETCH(int, linkTypeBefore);
+        QFETCH(QString, name);
+        QFETCH(int, linkType);
+        QFETCH(QByteArray, serialPort);
+        QFETCH(QByteArray, host);
+        QFETCH(int, port);
+        WorkspaceState state;
+        DisplayRecord &d = state.display();
+        d.SerialPort = "COM1";
+        d.LinkType = state.WorkingSettings.LinkType = linkTypeBefore;
+        d.NetworkHost = "10.0.0.5";
+        d.NetworkPort = 4001;
+        PortSettings::choosePort(state, name);
+        QCOMPARE(d.LinkType, linkType);
+        QCOMPARE(state.WorkingSettings.LinkType, linkType);
+        QCOMPARE(d.SerialPort, serialPort);
+        QCOMPARE(d.NetworkHost, host);
+        QCOMPARE(d.NetworkPort, port);
+        QCOMPARE(state.ComPort.PortName, name.trimmed().toLatin1());
+        QCOMPARE(state.StatusPanels[3], linkTypeName(linkType));
+    }
+
+    void searchProbesTheStoredAddressFirst()
+    {
+        DisplayRecord d;
+        const QStringList listed{QStringLiteral("/dev/ttyS0"), QStringLiteral("tcp://10.0.0.5:4001")};
+        QCOMPARE(PortSettings::searchPorts(listed, d), listed);
+        d.NetworkHost = "10.0.0.5";
+        d.NetworkPort = 4001;
+        QCOMPARE(PortSettings::searchPorts(listed, d),
+                 (QStringList{QStringLiteral("tcp://10.0.0.5:4001"), QStringLiteral("/dev/ttyS0")}));
+    }
+
     void virtualSignIsListedWhileItRuns()
     {
         const QString home = m_dir.filePath(QStringLiteral("home"));

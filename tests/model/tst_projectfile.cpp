@@ -184,6 +184,7 @@ private slots:
     void textDoesNotGrow();
     void saveAsWritesTextFilesBesideNewFile();
     void newThenSaveOverwritesOpenProject();
+    void networkAddressOnlyWhereOneIsSet();
 };
 
 void TestProjectFile::roundTripKeepsEveryField()
@@ -434,6 +435,7 @@ void TestProjectFile::badNumberLeavesProjectOpen_data()
     QTest::newRow("empty value") << g(u"节目1") << g(u"星期日") << QByteArray("");
     QTest::newRow("too big") << g(u"节目1") << g(u"播放模式") << QByteArray("99999999999");
     QTest::newRow("hex") << g(u"节目1") << g(u"字体1") << QByteArray("0x10");
+    QTest::newRow("network port") << g(u"网络通讯") << g(u"端口") << QByteArray("40o1");
 }
 
 void TestProjectFile::badNumberLeavesProjectOpen()
@@ -592,3 +594,45 @@ void TestProjectFile::newThenSaveOverwritesOpenProject()
 
 QTEST_GUILESS_MAIN(TestProjectFile)
 #include "tst_projectfile.moc"
+
+// The address of a serial device server lives in a section of its own,
+// read from the default project only; a project that never had one is
+// written without it.
+void TestProjectFile::networkAddressOnlyWhereOneIsSet()
+{
+    QTemporaryDir dir;
+    Workspace ws;
+    setProjectPath(ws, dir.filePath("Project.zvp"));
+    fillEverything(ws);
+    SaveProject(ws, ws.ProjectPath);
+    QVERIFY(!IniDocument::load(ws.ProjectPath).hasSection(g(u"网络通讯")));
+
+    ws.display().LinkType = 1;
+    ws.display().NetworkHost = "fe80::1";
+    ws.display().NetworkPort = 10001;
+    SaveProject(ws, ws.ProjectPath);
+    const IniDocument doc = IniDocument::load(ws.ProjectPath);
+    QCOMPARE(doc.value(g(u"网络通讯"), g(u"地址"), {}), QByteArray("fe80::1"));
+    QCOMPARE(doc.value(g(u"网络通讯"), g(u"端口"), {}), QByteArray("10001"));
+
+    Workspace loaded;
+    setProjectPath(loaded, ws.ProjectPath);
+    LoadProject(loaded, loaded.ProjectPath);
+    QCOMPARE(loaded.display().LinkType, 1);
+    QCOMPARE(loaded.display().NetworkHost, QByteArray("fe80::1"));
+    QCOMPARE(loaded.display().NetworkPort, 10001);
+
+    // Cleared, the address is written empty rather than left as it was.
+    loaded.display().NetworkHost.clear();
+    SaveProject(loaded, loaded.ProjectPath);
+    QCOMPARE(IniDocument::load(loaded.ProjectPath).value(g(u"网络通讯"), g(u"地址"), "x"), QByteArray());
+
+    // Another project takes the address from the default project, not its own.
+    const QString other = dir.filePath("Other.zvp");
+    IniDocument foreign;
+    foreign.setValue(g(u"网络通讯"), g(u"地址"), "10.9.9.9");
+    foreign.save(other);
+    ws.display().NetworkHost = "10.0.0.5";
+    openProject(ws, other);
+    QCOMPARE(ws.display().NetworkHost, QByteArray("10.0.0.5"));
+}

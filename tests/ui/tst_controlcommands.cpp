@@ -267,6 +267,41 @@ private slots:
         QCOMPARE(fromGbk(f.ws().display().SerialPort), sign.link());
     }
 
+    // The stored address of a serial device server is probed before the
+    // listed ports; found, it becomes the link of every command.
+    void searchFindsTheStoredNetworkCard()
+    {
+        VirtualSign sign;
+        QVERIFY(sign.startListening(QStringLiteral("B")));
+        QTemporaryDir dir;
+        WindowFixture f;
+        DisplayRecord &d = f.ws().display();
+        d.CardModel = toGbk(u"B类卡");
+        d.LinkType = 0;
+        d.NetworkHost = "127.0.0.1";
+        d.NetworkPort = sign.port().mid(sign.port().lastIndexOf(':') + 1).toInt();
+        QComboBox *ports = f.window().statusPanels()->portSelector();
+        ports->clear();
+        ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
+        QString label;
+        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+            if (auto *search = qobject_cast<TF_com *>(&dialog)) {
+                search->show();
+                label = search->label()->text();
+                search->close();
+            }
+            return int(QDialog::Rejected);
+        });
+        f.window().commands()->toolFind->trigger();
+        QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.port());
+        QCOMPARE(d.LinkType, 1);
+        QCOMPARE(ports->currentText(), sign.port());
+        QCOMPARE(f.window().statusPanels()->panel(3)->text(), QStringLiteral("TCP通讯"));
+        f.window().commands()->menuPause->trigger();
+        QTRY_VERIFY(sign.log().contains("\"frame\":\"pause\""));
+        QVERIFY(f.prompts().shown.isEmpty());
+    }
+
     void searchWithNobodyAnswering()
     {
         QTemporaryDir dir;
@@ -292,12 +327,17 @@ private slots:
     void manualPortChoice_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("确定") << true;
-        QTest::newRow("取消") << false;
+        QTest::addColumn<int>("linkType"); // before
+        QTest::newRow("确定") << true << 0;
+        QTest::newRow("取消") << false << 0;
+        // A serial port chosen by hand ends the network link.
+        QTest::newRow("确定 after TCP") << true << 1;
+        QTest::newRow("取消 after TCP") << false << 1;
     }
     void manualPortChoice()
     {
         QFETCH(bool, confirm);
+        QFETCH(int, linkType);
         QTemporaryDir dir;
         const QString chosen = dir.filePath(QStringLiteral("ttyManual"));
         WindowFixture f;
@@ -305,8 +345,8 @@ private slots:
         d.CardModel = toGbk(u"B类卡");
         d.SerialPort = "COM3";
         d.BaudRate = 19200;
-        d.LinkType = 0;
-        // No ports listed: the automatic search ends at once.
+        d.LinkType = f.ws().WorkingSettings.LinkType = linkType;
+        // No ports listed and no address to probe: the automatic search ends at once.
         f.window().statusPanels()->portSelector()->clear();
         const QByteArray fileBefore = serialKey(f.home(), u"波特率");
         QString caption;
@@ -329,6 +369,7 @@ private slots:
         QCOMPARE(fromGbk(d.SerialPort), confirm ? chosen : QStringLiteral("COM3"));
         QCOMPARE(d.BaudRate, confirm ? 38400 : 19200);
         QCOMPARE(serialKey(f.home(), u"波特率"), confirm ? QByteArray("38400") : fileBefore);
+        QCOMPARE(d.LinkType, confirm ? 0 : linkType);
         if (confirm) {
             QCOMPARE(fromGbk(serialKey(f.home(), u"串口")), chosen);
             QCOMPARE(f.window().statusPanels()->panel(4)->text(), chosen);

@@ -4,6 +4,7 @@
 #include "model/apphome.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
+#include "model/projectfile.h"
 #include "ui/app/commandtable.h"
 #include "ui/app/statuspanels.h"
 #include "ui/link/controlcommands.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -685,6 +687,80 @@ private slots:
                      changed ? chosen : QStringLiteral("COM1"));
         }
         QVERIFY(f.prompts().shown.isEmpty());
+    }
+
+    // "通讯方式" offers the local port and TCP with its address; what is
+    // saved reaches the default project, comes back with it, and every
+    // command goes there.
+    void networkLinkIsStoredAndUsed()
+    {
+        VirtualSign card;
+        QVERIFY(card.startListening(QStringLiteral("B")));
+        const QString port = card.port().mid(card.port().lastIndexOf(':') + 1);
+        WindowFixture f;
+        Workspace &ws = f.ws();
+        ws.display().Password.clear();
+        ws.display().CardModel = ws.WorkingSettings.CardModel = toGbk(u"B类卡");
+        ws.display().SerialPort = "COM1";
+        bool offered = false;
+        QVERIFY(openHardware(f, "", [&](TF_SET1 &d) {
+            // The tab is not the current one: what counts is what is hidden.
+            offered = !control<QGroupBox>(d, "RadioGroup2")->isHidden() &&
+                      control<QGroupBox>(d, "RadioGroup2")->isEnabled() &&
+                      !control<QRadioButton>(d, "RadioGroup2_0")->isHidden() &&
+                      !control<QRadioButton>(d, "RadioGroup2_1")->isHidden() &&
+                      control<QRadioButton>(d, "RadioGroup2_2")->isHidden() &&
+                      control<QRadioButton>(d, "RadioGroup2_3")->isHidden() && checked(d, "RadioGroup2", 0) &&
+                      !control<QLineEdit>(d, "TcpHost")->isEnabled();
+            // TCP without a host is refused and changes nothing.
+            control<QRadioButton>(d, "RadioGroup2_1")->click();
+            click(d, "BitBtn12");
+            control<QLineEdit>(d, "TcpHost")->setText(QStringLiteral("127.0.0.1"));
+            control<QSpinBox>(d, "TcpPort")->setValue(port.toInt());
+            click(d, "BitBtn12");
+            click(d, "Button2"); // the communication test goes over TCP now
+        }));
+        QVERIFY(offered);
+        QCOMPARE(f.prompts().shown, (QStringList{QStringLiteral("请输入TCP通讯的地址（IP地址或主机名）和端口。"),
+                                                 QStringLiteral("通讯测试,通讯正常。")}));
+        QTRY_VERIFY(card.log().contains("communication-test"));
+        QCOMPARE(fileKey(f.home(), u"通讯方式", u"通讯类型"), QByteArray("1"));
+        QCOMPARE(fileKey(f.home(), u"网络通讯", u"地址"), QByteArray("127.0.0.1"));
+        QCOMPARE(fileKey(f.home(), u"网络通讯", u"端口"), port.toLatin1());
+        QCOMPARE(fileKey(f.home(), u"显示屏串口", u"串口"), QByteArray("COM1"));
+        StatusPanels *panels = f.window().statusPanels();
+        QCOMPARE(panels->panel(3)->text(), QStringLiteral("TCP通讯"));
+        QCOMPARE(panels->panel(4)->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(panels->panel(5)->text(), port);
+        QCOMPARE(panels->portSelector()->currentText(), card.port());
+
+        // The window's own commands take the stored link.
+        f.window().commands()->menuPowerOff->trigger();
+        QTRY_VERIFY(card.log().contains("\"frame\":\"power\""));
+        QCOMPARE(f.prompts().shown.size(), 2);
+
+        // A window started again on the stored default project shows it.
+        const QString stored = AppHome::defaultProjectPath(f.home());
+        WindowFixture g([&](const QString &home) {
+            const QString target = AppHome::defaultProjectPath(home);
+            QFile::remove(target);
+            QFile::copy(stored, target);
+        });
+        QCOMPARE(g.window().statusPanels()->portSelector()->currentText(), card.port());
+        QCOMPARE(g.window().statusPanels()->panel(3)->text(), QStringLiteral("TCP通讯"));
+        QVERIFY(openHardware(g, fromGbk(g.ws().display().Password), [&](TF_SET1 &d) {
+            offered = checked(d, "RadioGroup2", 1) && control<QLineEdit>(d, "TcpHost")->isEnabled() &&
+                      control<QLineEdit>(d, "TcpHost")->text() == QStringLiteral("127.0.0.1") &&
+                      control<QSpinBox>(d, "TcpPort")->value() == port.toInt();
+            // Back to the local port: the address stays stored.
+            control<QRadioButton>(d, "RadioGroup2_0")->click();
+            click(d, "BitBtn12");
+        }));
+        QVERIFY(offered);
+        QCOMPARE(fileKey(g.home(), u"通讯方式", u"通讯类型"), QByteArray("0"));
+        QCOMPARE(fileKey(g.home(), u"网络通讯", u"地址"), QByteArray("127.0.0.1"));
+        QCOMPARE(g.window().statusPanels()->panel(3)->text(), QStringLiteral("本地串口通讯"));
+        QCOMPARE(g.window().statusPanels()->portSelector()->currentText(), QStringLiteral("COM1"));
     }
 
     void toolbarItemRunsTheSameGate()

@@ -561,6 +561,23 @@ void TestMainWindow::portChoiceIsApplied()
     QFile file(f.home() + QStringLiteral("/Project/Project.zvp"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains(toGbk(QStringLiteral("串口=") + device)));
+
+    // A typed device server makes the link TCP; the serial port stays stored.
+    const QString server = QStringLiteral("tcp://[::1]:10001");
+    ports->setEditText(server);
+    emit ports->textActivated(server);
+    QCOMPARE(f.ws().display().LinkType, 1);
+    QCOMPARE(fromGbk(f.ws().display().SerialPort), device);
+    QCOMPARE(fromGbk(f.ws().ComPort.PortName), server);
+    QCOMPARE(f.window().statusPanels()->panel(3)->text(), QStringLiteral("TCP通讯"));
+    QCOMPARE(f.window().statusPanels()->panel(4)->text(), QStringLiteral("::1"));
+    QCOMPARE(f.window().statusPanels()->panel(5)->text(), QStringLiteral("10001"));
+    QCOMPARE(ports->currentText(), server);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QVERIFY(stored.contains(toGbk(QStringLiteral("[网络通讯]\r\n地址=::1\r\n端口=10001\r\n"))));
+    QVERIFY(stored.contains(toGbk(QStringLiteral("通讯类型=1"))));
 }
 
 int main(int argc, char **argv)

@@ -37,13 +37,20 @@ class TestSendCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void sendToTheVirtualCard_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::newRow("pseudo-terminal") << false;
+        QTest::newRow("device server") << true;
+    }
     void sendToTheVirtualCard()
     {
+        QFETCH(bool, network);
         VirtualSign sign;
-        QVERIFY(sign.start());
+        QVERIFY(network ? sign.startListening() : sign.start());
         WindowFixture f;
         SendCommands *send = f.window().sendCommands();
-        send->selectPort(sign.link());
+        send->selectPort(sign.port());
         QAction *sendAction = f.window().commands()->toolSend;
 
         // While it runs: items off, the progress window up and counting.

@@ -45,7 +45,8 @@ QString LaunchOptions::usage()
                           "Opens the home's default project Project/Project.zvp, then FILE.zvp when given.\n"
                           "  --home DIR    the application home (default: the folder beside the program when it\n"
                           "                holds Project/, else ~/.local/share/Lumetra)\n"
-                          "  --port P      the serial port to select: a device path, COMn or a virtual sign's link\n"
+                          "  --port P      the port to select: a device path, COMn, a virtual sign's link or\n"
+                          "                tcp://HOST:PORT (a serial device server)\n"
                           "  --no-splash   start without the splash picture\n");
 }
 

@@ -1,9 +1,12 @@
 #include "ui/app/statuspanels.h"
 
+#include "link/portsettings.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QTimer>
@@ -78,11 +81,18 @@ void StatusPanels::refresh(const WorkspaceState &state)
         label->setText(i == 6 ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() - 6) : text);
         label->setToolTip(i == 6 ? text : QString());
     }
-    const QString port = state.StatusPanels[4];
+    // With "TCP通讯" panel 4 holds the host; the list shows the whole name.
+    const QString port =
+        state.display().LinkType == 1 ? PortSettings::linkPortName(state.display()) : state.StatusPanels[4];
     if (!port.isEmpty() && m_ports->currentText() != port) {
         const QSignalBlocker block(m_ports);
         m_ports->setEditText(port);
     }
+    // A device server's name is longer than the box: its start shows, the
+    // host and port stand in the panels beside it, the whole in the tip.
+    if (m_ports->lineEdit() && !m_ports->lineEdit()->hasFocus())
+        m_ports->lineEdit()->setCursorPosition(0);
+    m_ports->setToolTip(m_ports->currentText());
 }
 
 } // namespace lumetra

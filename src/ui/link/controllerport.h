@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/controllerlink.h"
+#include "link/porttransport.h"
 #include "link/programpreparation.h"
-#include "link/serialtransport.h"
 
 #include <QObject>
 #include <QString>
@@ -11,13 +11,14 @@
 
 namespace lumetra {
 
-// The window's serial port and its request-and-answer link, and the
-// send-time renderers the send and the export share.
+// The window's port (serial or a serial device server) and its
+// request-and-answer link, and the send-time renderers the send and the
+// export share.
 class ControllerPort : public QObject
 {
     Q_OBJECT
 public:
-    // transport: the port to use; the serial port when none is given.
+    // transport: the port to use; by default the one the port name chooses.
     ControllerPort(Workspace &workspace, std::unique_ptr<Transport> transport = {}, QObject *parent = nullptr);
 
     ControllerLink &link() { return *m_link; }
@@ -25,7 +26,7 @@ public:
     ProgramPreparation &preparation() { return m_preparation; }
 
     // The port the port list shows: the name the next command opens, at
-    // the display's baud rate.
+    // the display's baud rate. A tcp:// name makes the link "TCP通讯".
     void usePort(const QString &name);
 
 private:

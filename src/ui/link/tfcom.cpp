@@ -52,10 +52,11 @@ void TF_com::showEvent(QShowEvent *event)
 
 void TF_com::Button1Click()
 {
-    QStringList ports;
+    QStringList listed;
     for (int i = 0; i < m_ports->count(); ++i)
-        ports << m_ports->itemText(i);
+        listed << m_ports->itemText(i);
     Workspace &ws = *m_context.workspace;
+    const QStringList ports = PortSettings::searchPorts(listed, ws.display());
     m_ui->Button1->setEnabled(false);
     try {
         DisplaySearch::run(m_context.port->link(), ws, ports, m_context.defaultProject,
@@ -64,7 +65,7 @@ void TF_com::Button1Click()
                                if (!label.isEmpty())
                                    m_ui->Label1->setText(label);
                                // The list shows the port being probed, as the record does.
-                               m_ports->setCurrentText(fromGbk(ws.display().SerialPort));
+                               m_ports->setCurrentText(PortSettings::linkPortName(ws.display()));
                            });
     } catch (const Error &e) {
         m_context.prompts().information(this, e.text());
@@ -77,8 +78,15 @@ void TF_com::Button2Click()
 {
     Workspace &ws = *m_context.workspace;
     DisplayRecord &d = ws.display();
+    const QByteArray before = d.SerialPort;
     if (!PortSetupDialog::chooseFor(d, *m_ports, m_runModal, this))
         return;
+    // The port chosen is the link: a serial one ends "TCP通讯", a device
+    // server's name becomes it without taking the serial port's place.
+    const QString chosen = fromGbk(d.SerialPort);
+    if (NetworkAddress::isNetworkName(chosen))
+        d.SerialPort = before;
+    PortSettings::choosePort(ws, chosen);
     try {
         const QString name = PortSettings::ApplayCom(ws, m_context.defaultProject);
         m_ports->setCurrentText(name);

@@ -80,6 +80,10 @@ TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *
         if (on)
             RadioGroup3Click(id);
     });
+    connect(m_linkTypes, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            showLinkType(id);
+    });
     for (QSpinBox *spin : {m_ui->SpinEdit2, m_ui->edit12, m_ui->SpinEdit1, m_ui->SpinEdit3})
         connect(spin, &QSpinBox::valueChanged, this, &TF_SET1::markModified);
     for (QComboBox *list : {m_ui->ComboBox5, m_ui->ComboBox1, m_ui->ComboBox2})
@@ -122,6 +126,10 @@ void TF_SET1::fillFromWorkingSettings()
     m_ui->CheckBox4->setChecked(c.DataLogic);
     m_ui->CheckBox11->setChecked(c.OeLogic);
     selectItem(m_linkTypes, w.LinkType);
+    const DisplayRecord &d = m_context.workspace->display();
+    m_ui->TcpHost->setText(fromGbk(d.NetworkHost));
+    m_ui->TcpPort->setValue(d.NetworkPort >= 1 && d.NetworkPort <= 65535 ? d.NetworkPort : DefaultNetworkPort);
+    showLinkType(m_linkTypes->checkedId());
     m_modified = 0;
 }
 
@@ -166,7 +174,7 @@ void TF_SET1::RadioGroup3Click(int index)
     } catch (const Error &e) {
         m_context.prompts().information(this, e.text());
     }
-    m_ports->setCurrentText(fromGbk(ws.display().SerialPort));
+    m_ports->setCurrentText(PortSettings::linkPortName(ws.display()));
     refreshStatus();
 }
 
@@ -274,10 +282,26 @@ void TF_SET1::Button2Click()
         m_ui->Button2->setText(QStringLiteral("通讯测试"));
 }
 
+void TF_SET1::showLinkType(int linkType)
+{
+    // The address is asked for where it is used.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui->TcpHostLabel, m_ui->TcpHost, m_ui->TcpPortLabel, m_ui->TcpPort})
+        w->setEnabled(linkType == 1);
+}
+
 void TF_SET1::storeLinkSettings()
 {
     Workspace &ws = *m_context.workspace;
     DisplayRecord &d = ws.display();
+    const QString host = m_ui->TcpHost->text().trimmed();
+    const std::optional<NetworkAddress> address = NetworkAddress::fromParts(host, m_ui->TcpPort->value());
+    if (!address && (m_linkTypes->checkedId() == 1 || !host.isEmpty())) {
+        m_context.prompts().information(this, QStringLiteral("请输入TCP通讯的地址（IP地址或主机名）和端口。"));
+        return;
+    }
+    d.NetworkHost = address ? toGbk(address->Host) : QByteArray();
+    d.NetworkPort = address ? address->Port : m_ui->TcpPort->value();
     d.LinkType = m_linkTypes->checkedId();
     ws.WorkingSettings.LinkType = d.LinkType;
     try {

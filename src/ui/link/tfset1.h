@@ -57,6 +57,7 @@ private:
     void showParameters(const ParameterValues &values);
     void prepareLink(int replyAddressSource);
     void storeLinkSettings();
+    void showLinkType(int linkType);
     void markModified() { m_modified = 200; }
     void refreshStatus();
 
