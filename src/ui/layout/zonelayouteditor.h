@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/workspace.h"
-#include "project/zonelayout.h"
+#include "layout/zonelayout.h"
 
 #include <QObject>
 

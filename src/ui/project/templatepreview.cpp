@@ -1,6 +1,6 @@
 #include "ui/project/templatepreview.h"
 
-#include "project/zonelayout.h"
+#include "layout/zonelayout.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "project/zonelayout.h"
+#include "layout/zonelayout.h"
 
 #include <QTest>
 
