@@ -3,6 +3,7 @@
 
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/savefile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ static void quietRuntimeDir()
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     // Rendering needs fonts and images but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,6 +66,8 @@ int main(int argc, char **argv)
         return ExitUsage;
     } catch (const Error &e) {
         err << e.text() << "\n";
+        if (!e.detail().isEmpty())
+            err << e.detail() << "\n";
         return ExitFailure;
     } catch (const std::exception &e) {
         err << e.what() << "\n";

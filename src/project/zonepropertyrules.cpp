@@ -65,7 +65,10 @@ void setZoneKind(WorkspaceState &state, int kind, const QByteArray &editorText)
     zone.ZoneType = kind;
     zone.ContentFile.clear();
     if (kind == TextZone) {
-        zone.Text = editorText;
+        if (zone.Text != editorText) {
+            zone.Text = editorText;
+            zone.TextUnread = false;
+        }
         zone.ContentFile = toGbk(textFilePath(state, state.CurrentProgram, state.CurrentZone));
     }
     markModified(state);

@@ -1,5 +1,6 @@
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/savefile.h"
 #include "ui/app/lumetraapplication.h"
 #include "ui/app/splashwindow.h"
 #include "ui/app/tmainform.h"
@@ -15,6 +16,7 @@ using namespace lumetra;
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     LumetraApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));

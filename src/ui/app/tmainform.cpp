@@ -359,7 +359,7 @@ void TMAINForm::showEvent(QShowEvent *event)
         m_preview->moveAll(m_navigator->TemplateLeft, m_navigator->TemplateTop);
         ws.FirstShow = false;
         try {
-            LoadProject(ws, ws.ProjectPath);
+            showLoadWarnings(LoadProject(ws, ws.ProjectPath));
         } catch (const Error &error) {
             // The editor still starts, on an empty display of the file's default size.
             ws.WorkingSettings.ScreenWidth = 128;
@@ -445,18 +445,25 @@ void TMAINForm::fileOpen()
             path += QStringLiteral(".Zvp");
         ws.UiReady = 0;
         try {
-            openProject(ws, path);
+            const QStringList warnings = openProject(ws, path);
             m_navigator->resetTree();
             m_tree->setCurrentItem(m_tree->root());
             m_navigator->buildTree();
             ws.ModifiedFlag = 0;
             m_unsavedNewProject = false;
+            showLoadWarnings(warnings);
         } catch (const Error &error) {
             // The project open before stays open, unchanged.
             m_prompts->error(this, error.text());
         }
     }
     showFirstProgramAfterOpen();
+}
+
+void TMAINForm::showLoadWarnings(const QStringList &warnings)
+{
+    if (!warnings.isEmpty())
+        m_prompts->information(this, warnings.join(QLatin1Char('\n')));
 }
 
 void TMAINForm::showFirstProgramAfterOpen()
