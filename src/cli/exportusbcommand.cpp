@@ -5,6 +5,7 @@
 
 #include "link/usbexport.h"
 #include "model/error.h"
+#include "model/screenbounds.h"
 
 #include <QDateTime>
 
@@ -32,6 +33,7 @@ int ExportUsbCommand::run(CliContext &context, const QStringList &args)
     context.openLikeTheWindow(project);
     context.takeDisplaySettings();
     Workspace &ws = context.workspace();
+    ScreenBounds::require(ws.WorkingSettings);
     ProgramPreparation preparation;
     UsbExport exporter(ws, preparation, AddressSelectors{});
     ProgressPrinter printer(context.err());

@@ -67,11 +67,13 @@ CommandOutcome ControllerLink::runCommand(CommandKind kind, QByteArrayView frame
     m_replies.setAwaitingParameters(entry.ParameterReply);
     try {
         transact(frame, entry.timeoutMs(blockNumber));
-    } catch (const Error &) {
+    } catch (const Error &e) {
         m_replies.setAwaitingParameters(false);
         if (entry.PortError == PortErrorPolicy::PassToCaller)
             throw;
         outcome.Message = entry.portErrorText();
+        if (!outcome.Message.isEmpty())
+            outcome.Detail = e.detail();
         return outcome;
     }
     m_replies.setAwaitingParameters(false);

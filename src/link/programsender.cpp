@@ -25,14 +25,16 @@ void ProgramSender::tell(const QString &text) const
         message(text);
 }
 
-void ProgramSender::transdata()
+int ProgramSender::transdata()
 {
     const int programs = std::clamp(m_workspace.display().ProgramCount, 0, MaxPrograms);
+    int unanswered = 0;
     for (int k = 0; k < programs; ++k)
-        sendProgram(k);
+        unanswered += sendProgram(k) ? 0 : 1;
+    return unanswered;
 }
 
-void ProgramSender::sendProgram(int k)
+bool ProgramSender::sendProgram(int k)
 {
     Workspace &ws = m_workspace;
     const PreparedProgram prepared = m_preparation.prepare(ws, k);
@@ -59,6 +61,7 @@ void ProgramSender::sendProgram(int k)
     const CommandOutcome loaded =
         m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(selectors, k + 1, stream.finalBlockValue()));
     tell(loaded.Message);
+    return loaded.Answered;
 }
 
 } // namespace lumetra

@@ -35,10 +35,13 @@ public:
     std::function<void(const QString &)> message;
 
     // Throws Error when the port fails; the programs before stay sent.
-    void transdata();
+    // Returns how many programs' transfer-load no B- or C-class card
+    // answered (A-class cards count as answered).
+    int transdata();
 
 private:
-    void sendProgram(int k);
+    // False when the transfer-load went unanswered.
+    bool sendProgram(int k);
     void report(const TransferProgress &p) const;
     void tell(const QString &text) const;
 

@@ -51,7 +51,7 @@ void ControlCommands::power(bool on)
     const CommandOutcome outcome = DisplayControl::SendPower(m_parts.send->port().link(), *m_parts.workspace, on);
     m_parts.send->ENBUTTON();
     if (!outcome.Message.isEmpty())
-        m_parts.prompts().information(m_parts.window, outcome.Message);
+        m_parts.prompts().information(m_parts.window, outcome.Message, outcome.Detail);
 }
 
 void ControlCommands::pause(bool pause)
@@ -61,7 +61,7 @@ void ControlCommands::pause(bool pause)
     const CommandOutcome outcome = DisplayControl::SendPAUSE(m_parts.send->port().link(), *m_parts.workspace, pause);
     m_parts.send->ENBUTTON();
     if (!outcome.Message.isEmpty())
-        m_parts.prompts().information(m_parts.window, outcome.Message);
+        m_parts.prompts().information(m_parts.window, outcome.Message, outcome.Detail);
 }
 
 void ControlCommands::runDialog(QDialog &dialog)

@@ -100,10 +100,11 @@ void TFLight::Button1Click()
     if (!Button3Click())
         return;
     m_ui->Button1->setEnabled(false);
-    const CommandOutcome outcome = DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
+    const CommandOutcome outcome =
+        DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
     m_ui->Button1->setEnabled(true);
     if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 } // namespace lumetra

@@ -105,7 +105,7 @@ void TFSETTIMER::Button1Click()
         DisplayControl::SendTimer(m_context.port->link(), *m_context.workspace, m_clock(), pickedTimes());
     m_ui->Button1->setEnabled(true);
     if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 } // namespace lumetra
