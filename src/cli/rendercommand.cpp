@@ -68,7 +68,7 @@ int RenderCommand::run(CliContext &context, const QStringList &args)
                     continue;
                 }
                 if (load.importFailed)
-                    context.err() << p << " " << z << " picture: " << RichTextZone::importFailedTitle() << "\n";
+                    context.err() << p << " " << z << " picture: " << load.message() << "\n";
                 const RichTextPreview shown = RichTextZone::yuelanrtf(document, ws, p, z);
                 context.out() << p << " " << z << " " << zoneKindName(zone.ZoneType) << " " << zone.Width << "x"
                               << zone.Height << " pages=" << shown.pageCount

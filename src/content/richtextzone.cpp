@@ -11,6 +11,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -44,7 +46,53 @@ void layOut(QTextDocument &document, int width)
     document.setTextWidth(std::max(width, 1));
 }
 
+// Set on a zone document whose fragments are already unsmoothed: it is
+// painted as it is, without a copy laid out a second time.
+const char *const CrispProperty = "lumetraCrisp";
+
+void makeCrisp(QTextDocument &document)
+{
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat crisp;
+    crisp.setFontStyleStrategy(QFont::NoAntialias);
+    all.mergeCharFormat(crisp);
+    document.setProperty(CrispProperty, true);
+}
+
+// The longest stretch of a block's text without a place to break a line.
+bool hasLongWord(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.size() <= RichTextZone::LongestWord)
+            continue;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+            if (at - from > RichTextZone::LongestWord)
+                return true;
+            from = at;
+        }
+    }
+    return false;
+}
+
+// Rows of a picture of this width that stay within the pixel budget.
+int boundedHeight(int width, int height)
+{
+    if (width <= 0)
+        return height;
+    return int(std::min<qint64>(height, RichTextZone::MaxPicturePixels / width));
+}
+
 } // namespace
+
+QString RichTextLoad::message() const
+{
+    const QString title = RichTextZone::importFailedTitle();
+    return limit.isEmpty() ? title : title + QLatin1Char(' ') + limit;
+}
 
 QString RichTextZone::importFailedText()
 {
@@ -61,6 +109,10 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
     TextFaces::installSubstitutions();
     document.clear();
     document.setDocumentMargin(0);
+    document.setProperty(CrispProperty, false);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
     RichTextLoad result;
     result.path = contentFilePath(state, zone.ContentFile);
     if (result.path.isEmpty() || !QFileInfo(result.path).isFile()) {
@@ -73,34 +125,46 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
         try {
             NativeDocument::load(document, result.path);
             result.loaded = true;
-        } catch (const Error &) {
+        } catch (const Error &e) {
             result.importFailed = true;
+            result.limit = e.detail();
         }
     } else if (name.endsWith(QLatin1String(".rtf"))) {
         RtfReader reader;
         result.importFailed = !reader.readFile(document, result.path);
+        result.limit = reader.limitExceeded();
         result.loaded = true;
     }
+    if (hasLongWord(document)) {
+        QTextOption anywhere = document.defaultTextOption();
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+        document.setDefaultTextOption(anywhere);
+    }
+    makeCrisp(document);
     layOut(document, zone.Width);
     return result;
 }
 
 QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
 {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    width = std::max(width, 0);
+    QImage image(width, boundedHeight(width, std::max(height, 0)), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     image.fill(Qt::black);
 
-    // Drawn from a copy with every fragment unsmoothed, so each LED is either
-    // lit or dark; the copy leaves the zone's document as it was.
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->setTextWidth(document.textWidth());
-    QTextCursor all(copy.get());
-    all.select(QTextCursor::Document);
-    QTextCharFormat crisp;
-    crisp.setFontStyleStrategy(QFont::NoAntialias);
-    all.mergeCharFormat(crisp);
+    // Every fragment unsmoothed, so each LED is either lit or dark. A zone's
+    // own document is so already; another (the editor's) is drawn from a
+    // copy, which leaves it as it was.
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument *drawn = &document;
+    if (!document.property(CrispProperty).toBool()) {
+        copy.reset(document.clone());
+        copy->setDefaultTextOption(document.defaultTextOption());
+        copy->setTextWidth(document.textWidth());
+        makeCrisp(*copy);
+        drawn = copy.get();
+    }
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -109,7 +173,7 @@ QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, QColor(255, 0, 0));
     context.clip = QRectF(0, 0, image.width(), image.height());
-    copy->documentLayout()->draw(&painter, context);
+    drawn->documentLayout()->draw(&painter, context);
     return image;
 }
 

@@ -19,7 +19,7 @@ ProgramPreparation::ProgramPreparation() : m_document(std::make_shared<QTextDocu
             RichTextZone::load(*document, workspace, workspace.program(programIndex + 1).Zones[slot]);
         TransferResult transfer = RichTextZone::rtftobmp(*document, workspace, programIndex, slot);
         if (load.importFailed && transfer.message.isEmpty())
-            transfer.message = RichTextZone::importFailedTitle();
+            transfer.message = load.message();
         return transfer;
     };
 }

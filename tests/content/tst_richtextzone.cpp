@@ -4,6 +4,7 @@
 #include "model/gbk.h"
 #include "model/workspace.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 using namespace lumetra;
 
@@ -75,6 +77,8 @@ private slots:
     void extensions();
     void lowZoneIsRaisedTo16();
     void whiteBackgroundLeavesLedsDark();
+    void beyondTheBudget_data();
+    void beyondTheBudget();
 };
 
 void TestRichTextZone::shortDocumentIsOnePage()
@@ -178,6 +182,68 @@ void TestRichTextZone::whiteBackgroundLeavesLedsDark()
         QCOMPARE(int(ws.planes().red(5, x)), 0);
         QCOMPARE(int(ws.planes().green(5, x)), 0);
     }
+}
+
+void TestRichTextZone::beyondTheBudget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("limit"); // what the message names
+    QTest::addColumn<bool>("refused");  // nothing of the document is kept
+
+    QTest::newRow("characters") << "word.rtf"
+                                << "{\\rtf1 " + QByteArray(1000001, 'x') + "}"
+                                << "1000000 个字符" << true;
+    QTest::newRow("paragraphs") << "paragraphs.rtf"
+                                << "{\\rtf1 " + QByteArray("p\\par ").repeated(50001) + "}"
+                                << "50000 个段落" << true;
+    QTest::newRow("pieces of text in one format") << "formats.rtf"
+                                                  << "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(100001) + "}"
+                                                  << "200000 段" << true;
+
+    QTextDocument nested;
+    QTextCursor cursor(&nested);
+    for (int i = 0; i < 16; ++i)
+        cursor = cursor.insertTable(1, 1)->cellAt(0, 0).firstCursorPosition();
+    QTest::newRow("tables nested 16 deep")
+        << "nested.zvf" << NativeDocument::serialize(nested) << "16384 个单元格" << true;
+
+    // Three pictures of 4096 x 4096: the third is past the budget and left out.
+    QImage picture(4096, 4096, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray pict = "{\\pict\\pngblip\\picw4096\\pich4096 " + png.toHex() + "}";
+    QTest::newRow("pictures") << "pictures.rtf"
+                              << "{\\rtf1 A" + pict.repeated(3) + "}"
+                              << "像素" << false;
+}
+
+void TestRichTextZone::beyondTheBudget()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, limit);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    Workspace ws;
+    pictureZone(ws, dir.path(), name.toLatin1());
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QTextDocument doc;
+    const RichTextLoad load = RichTextZone::load(doc, ws, ws.currentZone());
+    QVERIFY(load.importFailed);
+    QVERIFY2(load.message().startsWith(QStringLiteral("文件读错误。")) && load.message().contains(limit),
+             qPrintable(load.message()));
+    QCOMPARE(doc.isEmpty(), refused);
+    // What is kept (or nothing) still renders.
+    const TransferResult sent = RichTextZone::rtftobmp(doc, ws, 0, 1);
+    QVERIFY(sent.rows >= 16);
 }
 
 QTEST_MAIN(TestRichTextZone)

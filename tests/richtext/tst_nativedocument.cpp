@@ -308,8 +308,9 @@ void TestNativeDocument::smallHandMadeFiles()
     QVERIFY(t);
     QCOMPARE(t->cellAt(1, 0).rowSpan(), 2);
     QCOMPARE(t->cellAt(0, 0).firstCursorPosition().block().text(), QString("c"));
+    // Nesting doubles a cell's weight: 14 levels are the most that lay out in time.
     QByteArray deep = "[]";
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 14; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
     NativeDocument::deserialize(document, minimal(deep.mid(1, deep.size() - 2), ""));
 }
@@ -341,6 +342,11 @@ void TestNativeDocument::badFiles_data()
     for (int i = 0; i < 40; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
     QTest::newRow("tables nested too deep") << minimal(deep.mid(1, deep.size() - 2), "");
+    deep = "[]";
+    for (int i = 0; i < 15; ++i)
+        deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
+    QTest::newRow("tables nested past the layout budget") << minimal(deep.mid(1, deep.size() - 2), "");
+    QTest::newRow("more cells than lay out in time") << minimal(table(200, 100, ""), "");
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 131 + 7) & 0xff);

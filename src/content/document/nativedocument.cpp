@@ -1,7 +1,9 @@
 #include "content/document/nativedocument.h"
 
+#include "content/document/documentbudget.h"
 #include "content/document/documenttree.h"
 #include "content/document/formatcodec.h"
+#include "content/document/picturebudget.h"
 #include "model/error.h"
 #include "model/savefile.h"
 
@@ -238,9 +240,10 @@ void NativeDocument::deserialize(QTextDocument &document, const QByteArray &byte
     const QJsonObject top = json.object();
 
     Reader reader;
+    PictureBudget pictures;
     for (const QJsonValue &value : top.value("formats").toArray()) {
         QTextFormat format;
-        if (!decodeFormat(value.toObject(), format))
+        if (!decodeFormat(value.toObject(), format, pictures))
             throw Error(ReadError);
         reader.formats.push_back(format);
     }
@@ -258,14 +261,20 @@ void NativeDocument::deserialize(QTextDocument &document, const QByteArray &byte
     tree.rootFormat = root.toFrameFormat();
     if (!reader.nodes(top.value("body"), tree.body, 0))
         throw Error(ReadError);
+    // Too much to lay out in time is refused before anything is built.
+    if (const QString limit = DocumentBudget::check(tree); !limit.isEmpty())
+        throw Error(ReadError, QString(), limit);
 
     QHash<QString, QImage> images;
     for (const QJsonValue &value : top.value("images").toArray()) {
         const QJsonObject image = value.toObject();
         const QString name = image.value("name").toString();
         if (!name.isEmpty())
-            images.insert(name, readPicture(QByteArray::fromBase64(image.value("data").toString().toLatin1())));
+            images.insert(name,
+                          readPicture(QByteArray::fromBase64(image.value("data").toString().toLatin1()), pictures));
     }
+    if (pictures.exceeded())
+        throw Error(ReadError, QString(), PictureBudget::message());
 
     const QJsonObject settings = top.value("document").toObject();
     document.clear();
@@ -309,7 +318,7 @@ void NativeDocument::load(QTextDocument &document, const QString &path)
     try {
         deserialize(document, bytes);
     } catch (const Error &error) {
-        throw Error(error.text(), path);
+        throw Error(error.text(), path, error.detail());
     }
 }
 

@@ -98,6 +98,8 @@ bool RtfReader::read(QTextDocument &document, QByteArrayView rtf)
 bool RtfReader::parse()
 {
     for (;;) {
+        if (!m_limit.isEmpty())
+            return true; // more than can be laid out: stop reading
         const RtfToken token = m_tokenizer->next();
         if (token.type == RtfToken::Type::End)
             return false;
@@ -608,7 +610,7 @@ void RtfReader::addPicture()
 {
     QImage image;
     QSize size;
-    if (!m_picture->finish(image, size))
+    if (!m_picture->finish(image, size, m_pictureBudget))
         fail(QStringLiteral("a picture does not decode"));
     const RtfCharState &s = state().character;
     if (s.hidden)
@@ -654,6 +656,16 @@ void RtfReader::endParagraph(int level, bool always)
         }
     }
     m_runs.clear();
+    ++m_counts.paragraphs;
+    m_counts.runs += qint64(node.runs.size());
+    m_counts.characters += 1;
+    for (const DocRun &run : node.runs)
+        m_counts.characters += run.text.size();
+    if (m_limit.isEmpty()) {
+        m_limit = DocumentBudget::check(m_counts);
+        if (!m_limit.isEmpty())
+            fail(m_limit);
+    }
     m_tables->container(level).push_back(std::move(node));
 }
 
@@ -762,6 +774,17 @@ void RtfReader::apply()
     }
     if (m_body.empty())
         return;
+    DocTree tree;
+    tree.body = std::move(m_body);
+    tree.lists = m_lists;
+    m_body.clear();
+    // Too much to lay out in time is refused before anything is built.
+    if (m_limit.isEmpty())
+        m_limit = DocumentBudget::check(tree);
+    if (!m_limit.isEmpty()) {
+        fail(m_limit);
+        return;
+    }
     for (const auto &[name, image] : m_images)
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextCursor cursor(m_document);
@@ -769,11 +792,7 @@ void RtfReader::apply()
     // The import adds to what the document holds.
     if (!m_document->isEmpty())
         cursor.insertBlock();
-    DocTree tree;
-    tree.body = std::move(m_body);
-    tree.lists = m_lists;
     buildTree(cursor, tree);
-    m_body.clear();
 }
 
 } // namespace lumetra

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "content/document/documentbudget.h"
 #include "content/document/documenttree.h"
+#include "content/document/picturebudget.h"
 #include "content/rtf/rtfcodepages.h"
 #include "content/rtf/rtffonttable.h"
 #include "content/rtf/rtfgroupstate.h"
@@ -36,6 +38,12 @@ public:
 
     // Why the last read failed, for diagnostics (not shown to the user).
     const QString &errorString() const { return m_error; }
+    // The limit a document passed, for the user: the document's pictures
+    // (the pictures past it are left out), or its size (nothing is added).
+    QString limitExceeded() const
+    {
+        return !m_limit.isEmpty() ? m_limit : m_pictureBudget.exceeded() ? PictureBudget::message() : QString();
+    }
 
 private:
     struct PendingRun
@@ -51,6 +59,9 @@ private:
     std::vector<RtfGroupState> m_stack;
     RtfGroupState m_final; // the root group's state once it has closed
     QString m_error;
+    QString m_limit; // the size limit passed: nothing is added
+    PictureBudget m_pictureBudget;
+    DocumentBudget::Counts m_counts; // what the paragraphs read so far hold
 
     int m_ansiCodePage = RtfCodePages::Default;
     int m_defaultFont = 0;

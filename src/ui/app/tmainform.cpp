@@ -596,7 +596,9 @@ void TMAINForm::Open()
         } else {
             const RichTextLoad load = RichTextZone::load(*m_richText, ws, zone);
             if (load.importFailed)
-                m_prompts->notice(this, RichTextZone::importFailedTitle(), RichTextZone::importFailedText());
+                m_prompts->notice(this, RichTextZone::importFailedTitle(),
+                                  load.limit.isEmpty() ? RichTextZone::importFailedText()
+                                                       : RichTextZone::importFailedText() + '\n' + load.limit);
             if (load.loaded)
                 ws.StatusPanels[6] = load.path;
             refreshStatus();
