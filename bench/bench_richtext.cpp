@@ -16,8 +16,6 @@
 
 #include <functional>
 
-#include <sys/resource.h>
-
 using namespace lumetra;
 
 namespace {
@@ -40,6 +38,18 @@ QByteArray rtf(const QByteArray &body)
 QByteArray oneWord1MB()
 {
     return rtf(QByteArray(1 << 20, 'x'));
+}
+
+// The largest documents let through, at the character, paragraph and
+// table budgets.
+QByteArray oneWordJustInside()
+{
+    return rtf(QByteArray(990000, 'x'));
+}
+
+QByteArray paragraphsJustInside()
+{
+    return rtf(QByteArray("19 characters, each\\par ").repeated(49000));
 }
 
 QByteArray oneWord20MB()
@@ -107,6 +117,16 @@ QByteArray nestedTables30()
     });
 }
 
+QByteArray tableJustInside()
+{
+    return native([](QTextCursor &c) {
+        QTextTable *table = c.insertTable(160, 100);
+        for (int r = 0; r < 160; ++r)
+            for (int k = 0; k < 100; ++k)
+                table->cellAt(r, k).firstCursorPosition().insertText(QStringLiteral("ab"));
+    });
+}
+
 QByteArray table200k()
 {
     return native([](QTextCursor &c) {
@@ -127,7 +147,29 @@ const Shape shapes[] = {
     {"12 MB of format changes", "formats.rtf", formatChanges12MB},
     {"tables nested 30 deep", "nested.zvf", nestedTables30},
     {"a table of 200 000 cells", "table.zvf", table200k},
+    {"one word of 990 000 characters", "word990k.rtf", oneWordJustInside},
+    {"49 000 paragraphs", "paragraphs49k.rtf", paragraphsJustInside},
+    {"a table of 16 000 cells", "table16k.zvf", tableJustInside},
 };
+
+// The process's peak resident memory in MiB since the last reset.
+double peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 // One rich-text zone of a 1472 × 256 sign showing the file: loaded, the
 // preview painted and saved, the send picture painted, saved and
@@ -141,6 +183,7 @@ void BM_RichTextWorstCase(benchmark::State &state)
         file.open(QIODevice::WriteOnly);
         file.write(shape.make());
     }
+    resetPeak(); // the peak of the render alone, not of making the file
     Workspace ws;
     setProjectPath(ws, dir.filePath(QStringLiteral("Project.zvp")));
     ws.WorkingSettings.ScreenWidth = 1472;
@@ -165,9 +208,7 @@ void BM_RichTextWorstCase(benchmark::State &state)
         const TransferResult sent = RichTextZone::rtftobmp(document, ws, 0, 1);
         benchmark::DoNotOptimize(sent.message);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MiB"] = peakMiB();
     state.SetLabel(QStringLiteral("%1: %2").arg(QString::fromLatin1(shape.name), outcome).toStdString());
 }
 BENCHMARK(BM_RichTextWorstCase)->DenseRange(0, int(std::size(shapes)) - 1)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,7 @@ public:
     // A word longer than this makes the whole document wrap anywhere.
     static constexpr int LongestWord = 1000;
     // The most pixels a zone picture has: beyond, its rows are cut.
-    static constexpr qint64 MaxPicturePixels = qint64(1) << 26;
+    static constexpr qint64 MaxPicturePixels = qint64(1) << 25;
 
     // The laid-out document painted into a black picture of the given size,
     // without anti-aliasing.

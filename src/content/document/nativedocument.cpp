@@ -29,7 +29,6 @@ const QString ReadError = QStringLiteral("文件读错误。");
 
 // Limits against hostile files; far beyond anything the editor makes.
 constexpr int MaxDepth = 32;
-constexpr int MaxTableCells = 200000;
 constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 
 class Writer
@@ -91,6 +90,7 @@ class Reader
 public:
     std::vector<QTextFormat> formats;
     int listCount = 0;
+    QString limit; // the budget a table passed
 
     bool format(const QJsonValue &value, QTextFormat &out) const
     {
@@ -158,8 +158,15 @@ private:
         QTextFormat tableFormat;
         table.rows = object.value("rows").toInt(-1);
         table.columns = object.value("cols").toInt(-1);
-        if (table.rows <= 0 || table.columns <= 0 || qint64(table.rows) * table.columns > MaxTableCells)
+        if (table.rows <= 0 || table.columns <= 0)
             return false;
+        // Refused at once, before its cells are read.
+        if (qint64(table.rows) * table.columns > DocumentBudget::MaxTableCells) {
+            DocumentBudget::Counts counts;
+            counts.cells = qint64(table.rows) * table.columns;
+            limit = DocumentBudget::check(counts);
+            return false;
+        }
         if (!format(object.value("f"), tableFormat) || !tableFormat.isTableFormat())
             return false;
         table.format = tableFormat.toTableFormat();
@@ -260,7 +267,7 @@ void NativeDocument::deserialize(QTextDocument &document, const QByteArray &byte
         throw Error(ReadError);
     tree.rootFormat = root.toFrameFormat();
     if (!reader.nodes(top.value("body"), tree.body, 0))
-        throw Error(ReadError);
+        throw Error(ReadError, QString(), reader.limit);
     // Too much to lay out in time is refused before anything is built.
     if (const QString limit = DocumentBudget::check(tree); !limit.isEmpty())
         throw Error(ReadError, QString(), limit);

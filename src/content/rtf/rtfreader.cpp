@@ -604,6 +604,16 @@ void RtfReader::flushText()
         m_runs.back().text += clean;
     else
         m_runs.push_back({m_textState, clean, QString(), QSize()});
+    // One endless paragraph is stopped as it grows, not when it ends.
+    m_pendingCharacters += clean.size();
+    if (m_limit.isEmpty()) {
+        DocumentBudget::Counts counts = m_counts;
+        counts.characters += m_pendingCharacters;
+        counts.runs += qint64(m_runs.size());
+        m_limit = DocumentBudget::check(counts);
+        if (!m_limit.isEmpty())
+            fail(m_limit);
+    }
 }
 
 void RtfReader::addPicture()
@@ -656,6 +666,7 @@ void RtfReader::endParagraph(int level, bool always)
         }
     }
     m_runs.clear();
+    m_pendingCharacters = 0;
     ++m_counts.paragraphs;
     m_counts.runs += qint64(node.runs.size());
     m_counts.characters += 1;

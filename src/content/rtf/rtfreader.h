@@ -62,6 +62,7 @@ private:
     QString m_limit; // the size limit passed: nothing is added
     PictureBudget m_pictureBudget;
     DocumentBudget::Counts m_counts; // what the paragraphs read so far hold
+    qint64 m_pendingCharacters = 0;  // in the paragraph not yet ended
 
     int m_ansiCodePage = RtfCodePages::Default;
     int m_defaultFont = 0;
