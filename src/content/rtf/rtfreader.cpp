@@ -7,6 +7,8 @@
 #include <QTextFrame>
 #include <QUrl>
 
+#include <utility>
+
 namespace lumetra {
 
 namespace {
@@ -606,10 +608,13 @@ void RtfReader::flushText()
         m_runs.push_back({m_textState, clean, QString(), QSize()});
     // One endless paragraph is stopped as it grows, not when it ends.
     m_pendingCharacters += clean.size();
+    checkBudget(
+        {m_counts.characters + m_pendingCharacters, m_counts.paragraphs, m_counts.runs + qint64(m_runs.size()), 0});
+}
+
+void RtfReader::checkBudget(const DocumentBudget::Counts &counts)
+{
     if (m_limit.isEmpty()) {
-        DocumentBudget::Counts counts = m_counts;
-        counts.characters += m_pendingCharacters;
-        counts.runs += qint64(m_runs.size());
         m_limit = DocumentBudget::check(counts);
         if (!m_limit.isEmpty())
             fail(m_limit);
@@ -666,17 +671,10 @@ void RtfReader::endParagraph(int level, bool always)
         }
     }
     m_runs.clear();
-    m_pendingCharacters = 0;
-    ++m_counts.paragraphs;
+    m_counts.characters += std::exchange(m_pendingCharacters, 0) + 1;
     m_counts.runs += qint64(node.runs.size());
-    m_counts.characters += 1;
-    for (const DocRun &run : node.runs)
-        m_counts.characters += run.text.size();
-    if (m_limit.isEmpty()) {
-        m_limit = DocumentBudget::check(m_counts);
-        if (!m_limit.isEmpty())
-            fail(m_limit);
-    }
+    ++m_counts.paragraphs;
+    checkBudget(m_counts);
     m_tables->container(level).push_back(std::move(node));
 }
 
@@ -792,10 +790,8 @@ void RtfReader::apply()
     // Too much to lay out in time is refused before anything is built.
     if (m_limit.isEmpty())
         m_limit = DocumentBudget::check(tree);
-    if (!m_limit.isEmpty()) {
-        fail(m_limit);
-        return;
-    }
+    if (!m_limit.isEmpty())
+        return fail(m_limit);
     for (const auto &[name, image] : m_images)
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextCursor cursor(m_document);

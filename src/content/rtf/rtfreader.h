@@ -113,6 +113,8 @@ private:
     void decodeBytes();
     void flushText();
     void addPicture();
+    // Sets the limit (and the fault) once the counts pass the budget.
+    void checkBudget(const DocumentBudget::Counts &counts);
     void endParagraph(int level, bool always);
     QTextCharFormat charFormat(const RtfCharState &s) const;
     QTextBlockFormat blockFormat(const RtfParaState &p) const;
