@@ -338,6 +338,10 @@ void TestNativeDocument::badFiles_data()
     QTest::newRow("huge table") << minimal(table(100000, 1000, ""), "");
     QTest::newRow("span past the table") << minimal(table(2, 2, cell(1, 1, 2, 1, "[]")), "");
     QTest::newRow("cell outside the table") << minimal(table(2, 2, cell(2, 0, 1, 1, "[]")), "");
+    // Found by fuzzing: overlapping spans were merged into a table that did
+    // not read back.
+    QTest::newRow("cells that overlap") << minimal(table(2, 2, cell(0, 0, 1, 2, "[]") + "," + cell(0, 1, 2, 1, "[]")),
+                                                   "");
     QByteArray deep = "[]";
     for (int i = 0; i < 40; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";

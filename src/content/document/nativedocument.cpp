@@ -170,6 +170,9 @@ private:
         if (!format(object.value("f"), tableFormat) || !tableFormat.isTableFormat())
             return false;
         table.format = tableFormat.toTableFormat();
+        // Every place of the grid belongs to one cell at most: overlapping
+        // spans would be merged into a table that does not read back.
+        std::vector<bool> taken(std::size_t(table.rows) * std::size_t(table.columns), false);
         for (const QJsonValue &cellValue : object.value("cells").toArray()) {
             const QJsonObject c = cellValue.toObject();
             DocCell cell;
@@ -181,6 +184,13 @@ private:
                 cell.rowSpan < 1 || cell.rowSpan > table.rows - cell.row || cell.columnSpan < 1 ||
                 cell.columnSpan > table.columns - cell.column)
                 return false;
+            for (int r = cell.row; r < cell.row + cell.rowSpan; ++r)
+                for (int k = cell.column; k < cell.column + cell.columnSpan; ++k) {
+                    const std::size_t place = std::size_t(r) * std::size_t(table.columns) + std::size_t(k);
+                    if (taken[place])
+                        return false;
+                    taken[place] = true;
+                }
             QTextFormat cellFormat;
             if (!format(c.value("f"), cellFormat) || !cellFormat.isCharFormat())
                 return false;
