@@ -175,6 +175,7 @@ private slots:
     void fileStartsWithMagicLine();
     void saveAndLoadFile();
     void smallHandMadeFiles();
+    void spansComeFromTheCellsAlone();
     void badFiles_data();
     void badFiles();
     void missingPictureDataDrawsNothingFromDisk();
@@ -313,6 +314,26 @@ void TestNativeDocument::smallHandMadeFiles()
     for (int i = 0; i < 14; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
     NativeDocument::deserialize(document, minimal(deep.mid(1, deep.size() - 2), ""));
+}
+
+// Found by fuzzing: a paragraph whose format carries a cell's row span made
+// the table another shape, which then did not read back.
+void TestNativeDocument::spansComeFromTheCellsAlone()
+{
+    QByteArray bytes = minimal(table(2, 2,
+                                     cell(0, 0, 1, 2, "[{\"p\":[1,5,-1,[[\"a\",2]]]}]") + "," + cell(1, 0, 1, 1, "[]") +
+                                         "," + cell(1, 1, 1, 1, "[]")),
+                               "");
+    bytes.replace("\"12032\":[\"i\",3]}}]", "\"12032\":[\"i\",3]}},{\"t\":2,\"p\":{\"18448\":[\"i\",2]}}]");
+    QTextDocument document;
+    NativeDocument::deserialize(document, bytes);
+    QTextTable *t = QTextCursor(document.begin().next()).currentTable();
+    QVERIFY(t);
+    QCOMPARE(t->cellAt(0, 0).rowSpan(), 1);
+    QCOMPARE(t->cellAt(0, 0).columnSpan(), 2);
+    QTextDocument again;
+    NativeDocument::deserialize(again, NativeDocument::serialize(document));
+    QCOMPARE(again.toPlainText(), document.toPlainText());
 }
 
 void TestNativeDocument::badFiles_data()
