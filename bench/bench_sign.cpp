@@ -6,8 +6,10 @@
 #include "sign/effects.h"
 #include "sign/signcard.h"
 #include "sign/signplayer.h"
+#include "sign/usbreader.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +86,37 @@ void BM_SignFrame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SignFrame)->Unit(benchmark::kMillisecond);
+
+// lumetra-sign --read-usb on a file of 100 000 transfer-load records (53 MB)
+// after one program: read, handled and written out, linear in the size.
+void BM_SignReadUsb(benchmark::State &state)
+{
+    DisplayRecord d;
+    d.ScreenWidth = 128;
+    d.ScreenHeight = 32;
+    d.ColorType = 1;
+    d.ProgramCount = 1;
+    d.Programs[1].ZoneCount = 1;
+    const AddressSelectors sel;
+    QByteArray file = "01013130" + programIndexFrame(d, 0, sel).toHex().toUpper();
+    file += programDataFrame(sel, 1, 2, QByteArray(512, '\x55')).toHex().toUpper();
+    QByteArray load = QByteArray(265, char(0xFC)) + QByteArray(265, char(0x97));
+    load[8] = 1;
+    load[9] = 3;
+    file += load.repeated(100000);
+    for (auto _ : state) {
+        QTemporaryDir out;
+        const UsbReader::Result result = UsbReader::parse(file);
+        SignCard card(SignCard::ClassB, 1, out.path());
+        card.beginBatch();
+        for (const SignFrame &frame : result.frames)
+            card.handle(frame, SignCard::Source::UsbFile);
+        card.endBatch();
+        benchmark::DoNotOptimize(card.programRevision());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_SignReadUsb)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

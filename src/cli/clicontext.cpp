@@ -3,6 +3,7 @@
 #include "model/apphome.h"
 #include "model/error.h"
 #include "model/projectfile.h"
+#include "model/savefile.h"
 
 #include <QFileInfo>
 
@@ -15,14 +16,20 @@ CliContext::CliContext(const QString &home) : m_home(home), m_out(stdout), m_err
 void CliContext::openLikeTheWindow(const QString &project)
 {
     const QFileInfo info(project);
-    if (!info.isFile())
+    if (!info.exists())
         throw Error(QStringLiteral("项目文件 \"%1\" 不存在。").arg(project), project);
+    const QString notFile = notAPlainFile(project);
+    if (!notFile.isEmpty())
+        throw Error(QStringLiteral("项目文件 \"%1\" %2。").arg(project, notFile), project);
 
     const QString defaultPath = AppHome::defaultProjectPath(m_home);
     setProjectPath(m_workspace, defaultPath);
-    LoadProject(m_workspace, defaultPath);
+    QStringList warnings = LoadProject(m_workspace, defaultPath);
     if (info.absoluteFilePath() != QFileInfo(defaultPath).absoluteFilePath())
-        openProject(m_workspace, info.absoluteFilePath());
+        warnings += openProject(m_workspace, info.absoluteFilePath());
+    for (const QString &warning : std::as_const(warnings))
+        m_err << warning << "\n";
+    m_err.flush();
 }
 
 void CliContext::takeDisplaySettings()

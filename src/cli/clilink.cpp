@@ -32,6 +32,8 @@ int CliLink::report(const QString &what, const CommandOutcome &outcome)
         return ExitOk;
     }
     m_context.err() << outcome.Message << "\n";
+    if (!outcome.Detail.isEmpty())
+        m_context.err() << outcome.Detail << "\n";
     return ExitFailure;
 }
 

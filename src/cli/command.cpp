@@ -93,6 +93,10 @@ QString ArgReader::option(const QString &name)
     if (i + 1 >= m_args.size())
         throw UsageError{QStringLiteral("%1 needs a value").arg(name)};
     const QString value = m_args.at(i + 1);
+    // A blank value would read as an absent option: "--port ''" must not
+    // fall back to the project's port.
+    if (value.trimmed().isEmpty())
+        throw UsageError{QStringLiteral("%1 needs a value, not an empty one").arg(name)};
     m_args.remove(i, 2);
     return value;
 }

@@ -38,7 +38,8 @@ class ArgReader
 public:
     explicit ArgReader(const QStringList &args) : m_args(args) {}
 
-    // Takes "--name VALUE"; empty when absent; UsageError when VALUE is missing.
+    // Takes "--name VALUE"; empty when absent; UsageError when VALUE is
+    // missing or blank.
     QString option(const QString &name);
     bool flag(const QString &name);
     // The remaining words, which must number exactly count.

@@ -6,6 +6,7 @@
 
 #include "link/usbexport.h"
 #include "model/error.h"
+#include "model/screenbounds.h"
 
 #include <QDateTime>
 
@@ -36,6 +37,7 @@ int ExportUsbCommand::run(CliContext &context, const QStringList &args)
     if (CheckCommand::warn(context) && strict)
         return ExitFailure;
     Workspace &ws = context.workspace();
+    ScreenBounds::require(ws.WorkingSettings);
     ProgramPreparation preparation;
     UsbExport exporter(ws, preparation, AddressSelectors{});
     ProgressPrinter printer(context.err());

@@ -26,6 +26,22 @@ template <typename T, std::size_t N> QString joined(const std::array<T, N> &valu
     return parts.join(QLatin1Char(','));
 }
 
+// Stored names may hold anything, terminal escape sequences too: every
+// control character but the line ends is printed as \xHH.
+QString printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n') || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 int InfoCommand::run(CliContext &context, const QStringList &args)
@@ -37,12 +53,14 @@ int InfoCommand::run(CliContext &context, const QStringList &args)
     context.openLikeTheWindow(project);
     Workspace &ws = context.workspace();
     const DisplayRecord &d = ws.display();
-    QTextStream &out = context.out();
 
     if (json) {
-        out << QJsonDocument(displayToJson(d)).toJson(QJsonDocument::Indented);
+        context.out() << QJsonDocument(displayToJson(d)).toJson(QJsonDocument::Indented);
         return ExitOk;
     }
+
+    QString text;
+    QTextStream out(&text);
 
     out << QStringLiteral("display name=%1 size=%2x%3 color=%4(%5) gray=%6 card=%7 address=%8 port=%9 baud=%10")
                .arg(fromGbk(d.DisplayName))
@@ -113,6 +131,8 @@ int InfoCommand::run(CliContext &context, const QStringList &args)
                        .arg(zone.ContentHeight);
         }
     }
+    out.flush();
+    context.out() << printable(text);
     return ExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/savefile.h"
 #include "model/version.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
         return ExitOk;
     }
 
+    ignoreFileSizeSignal();
     // Rendering needs fonts and images but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -77,6 +79,8 @@ int main(int argc, char **argv)
         return ExitUsage;
     } catch (const Error &e) {
         err << e.text() << "\n";
+        if (!e.detail().isEmpty())
+            err << e.detail() << "\n";
         return ExitFailure;
     } catch (const std::exception &e) {
         err << e.what() << "\n";

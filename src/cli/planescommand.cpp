@@ -6,6 +6,7 @@
 #include "link/programstream.h"
 #include "model/error.h"
 #include "model/savefile.h"
+#include "model/screenbounds.h"
 
 #include <QBuffer>
 
@@ -48,6 +49,7 @@ int PlanesCommand::run(CliContext &context, const QStringList &args)
     context.openLikeTheWindow(project);
     context.takeDisplaySettings();
     Workspace &ws = context.workspace();
+    ScreenBounds::require(ws.WorkingSettings);
     const int programs = std::clamp(ws.display().ProgramCount, 0, MaxPrograms);
     if (n > programs)
         throw Error(QStringLiteral("节目%1不存在（共%2个节目）。").arg(n).arg(programs));

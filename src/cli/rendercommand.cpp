@@ -56,7 +56,7 @@ int RenderCommand::run(CliContext &context, const QStringList &args)
                 continue;
             }
             if (shown.importFailed)
-                context.err() << p << " " << z << " " << kind << ": " << RichTextZone::importFailedTitle() << "\n";
+                context.err() << p << " " << z << " " << kind << ": " << shown.importMessage << "\n";
             if (!shown.rendered) {
                 context.err() << p << " " << z << " " << kind << ": unknown kind\n";
                 continue;

@@ -6,11 +6,13 @@
 #include "cli/progressprinter.h"
 
 #include "link/controllerlink.h"
+#include "link/linkmessages.h"
 #include "link/portsettings.h"
 #include "link/porttransport.h"
 #include "link/programsender.h"
 #include "link/serialtransport.h"
 #include "model/gbk.h"
+#include "model/screenbounds.h"
 
 namespace lumetra::cli {
 
@@ -24,6 +26,7 @@ int SendCommand::run(CliContext &context, const QStringList &args)
 
     context.openLikeTheWindow(project);
     context.takeDisplaySettings();
+    ScreenBounds::require(context.workspace().WorkingSettings);
     if (CheckCommand::warn(context) && strict)
         return ExitFailure;
     if (!fleet.isEmpty())
@@ -46,9 +49,13 @@ int SendCommand::run(CliContext &context, const QStringList &args)
         context.err().flush();
     };
     // A port error propagates: main reports "串口数据发送失败。", exit 1.
-    sender.transdata();
+    const int unanswered = sender.transdata();
     context.out() << "sent " << ws.display().ProgramCount << " programs to "
                   << SerialTransport::devicePath(ws.ComPort.PortName) << "\n";
+    if (unanswered > 0) {
+        context.err() << unansweredSummary(unanswered, ws.display().ProgramCount) << "\n";
+        return ExitFailure;
+    }
     return ExitOk;
 }
 

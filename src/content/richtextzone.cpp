@@ -11,6 +11,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -53,7 +55,57 @@ void layOut(QTextDocument &document, int width)
     document.setTextWidth(std::max(width, 1));
 }
 
+// Set on a zone document whose fragments are already unsmoothed: it is
+// painted as it is, without a copy laid out a second time.
+const char *const CrispProperty = "lumetraCrisp";
+
+// Unsmoothed, and unhinted as text zones are (hinting drops strokes of Zen
+// Hei at 12 pixels): the default font and every fragment.
+void makeCrisp(QTextDocument &document)
+{
+    TextFaces::crispDocument(document);
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat crisp;
+    crisp.setFontStyleStrategy(QFont::NoAntialias);
+    crisp.setFontHintingPreference(QFont::PreferNoHinting);
+    all.mergeCharFormat(crisp);
+    document.setProperty(CrispProperty, true);
+}
+
+// The longest stretch of a block's text without a place to break a line.
+bool hasLongWord(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.size() <= RichTextZone::LongestWord)
+            continue;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+            if (at - from > RichTextZone::LongestWord)
+                return true;
+            from = at;
+        }
+    }
+    return false;
+}
+
+// Rows of a picture of this width that stay within the pixel budget.
+int boundedHeight(int width, int height)
+{
+    if (width <= 0)
+        return height;
+    return int(std::min<qint64>(height, RichTextZone::MaxPicturePixels / width));
+}
+
 } // namespace
+
+QString RichTextLoad::message() const
+{
+    const QString title = RichTextZone::importFailedTitle();
+    return limit.isEmpty() ? title : title + QLatin1Char(' ') + limit;
+}
 
 QString RichTextZone::importFailedText()
 {
@@ -70,6 +122,10 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
     TextFaces::installSubstitutions();
     document.clear();
     document.setDocumentMargin(0);
+    document.setProperty(CrispProperty, false);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
     RichTextLoad result;
     result.path = contentFilePath(state, zone.ContentFile);
     if (result.path.isEmpty() || !QFileInfo(result.path).isFile()) {
@@ -83,46 +139,54 @@ RichTextLoad RichTextZone::load(QTextDocument &document, const WorkspaceState &s
         try {
             NativeDocument::load(document, result.path);
             result.loaded = true;
-        } catch (const Error &) {
+        } catch (const Error &e) {
             result.importFailed = true;
+            result.limit = e.detail();
         }
     } else if (name.endsWith(QLatin1String(".rtf"))) {
         RtfReader reader;
         result.importFailed = !reader.readFile(document, result.path);
+        result.limit = reader.limitExceeded();
         result.loaded = true;
     }
+    if (hasLongWord(document)) {
+        QTextOption anywhere = document.defaultTextOption();
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+        document.setDefaultTextOption(anywhere);
+    }
     // Laid out with the fonts it is painted with: hinting changes advances.
-    TextFaces::crispDocument(document);
+    makeCrisp(document);
     layOut(document, zone.Width);
     return result;
 }
 
 QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
 {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
+    width = std::max(width, 0);
+    height = boundedHeight(width, std::max(height, 0));
+    if (width == 0 || height == 0)
+        return QImage(width, height, QImage::Format_RGB32);
 
-    // Drawn from a copy with every fragment unsmoothed, so each LED is either
-    // lit or dark, and unhinted as text zones are (hinting drops strokes of
-    // Zen Hei at 12 pixels); the copy leaves the zone's document as it was.
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    TextFaces::crispDocument(*copy);
-    copy->setTextWidth(document.textWidth());
-    QTextCursor all(copy.get());
-    all.select(QTextCursor::Document);
-    QTextCharFormat crisp;
-    crisp.setFontStyleStrategy(QFont::NoAntialias);
-    crisp.setFontHintingPreference(QFont::PreferNoHinting);
-    all.mergeCharFormat(crisp);
+    // Every fragment unsmoothed and unhinted, so each LED is either lit or
+    // dark. A zone's own document is so already; another (the editor's) is
+    // drawn from a copy, which leaves it as it was.
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument *drawn = &document;
+    if (!document.property(CrispProperty).toBool()) {
+        copy.reset(document.clone());
+        copy->setDefaultTextOption(document.defaultTextOption());
+        copy->setTextWidth(document.textWidth());
+        makeCrisp(*copy);
+        drawn = copy.get();
+    }
 
     // Bitmap strikes whose stated ascent falls short of their glyphs (Zen
     // Hei Sharp: 9 rows at 12 pixels for glyphs 10 high, 12 at 16 for 14) put
     // the top rows of the first line above the document. Drawn with room
     // above, the picture starts at that ink, so no stroke is cut off.
-    QImage canvas(image.width(), image.height() + MaxOvershoot, QImage::Format_RGB32);
+    QImage canvas(width, height + MaxOvershoot, QImage::Format_RGB32);
     if (canvas.isNull())
-        return image;
+        return QImage();
     canvas.fill(Qt::black);
     {
         QPainter painter(&canvas);
@@ -133,12 +197,12 @@ QImage RichTextZone::paint(const QTextDocument &document, int width, int height)
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, QColor(255, 0, 0));
         context.clip = QRectF(0, -MaxOvershoot, canvas.width(), canvas.height());
-        copy->documentLayout()->draw(&painter, context);
+        drawn->documentLayout()->draw(&painter, context);
     }
     int top = 0;
     while (top < MaxOvershoot && isBlackRow(canvas, top))
         ++top;
-    return canvas.copy(0, top, image.width(), image.height());
+    return canvas.copy(0, top, width, height);
 }
 
 RichTextPreview RichTextZone::yuelanrtf(QTextDocument &document, WorkspaceState &state, int program, int slot)

@@ -20,6 +20,10 @@ struct RichTextLoad
     bool fileMissing = false;  // nothing there: the document stays empty
     bool loaded = false;       // a ".zvf", ".zvc" or ".rtf" was read
     bool importFailed = false; // RTF with faults: what was read is kept
+    QString limit;             // a limit the document passed, for the message
+
+    // "文件读错误。", followed by the limit when one was passed.
+    QString message() const;
 };
 
 struct RichTextPreview
@@ -37,7 +41,16 @@ public:
     // Clears the document and loads the zone's content file by its
     // extension (".zvf" and ".zvc" native, ".rtf" RTF, letter case as
     // stored; anything else loads nothing), laid out at the zone's width.
+    // A document of more than can be laid out in time is refused (empty,
+    // importFailed, limit said); one with a word of thousands of characters
+    // wraps anywhere, since looking for word ends in it takes quadratic time.
+    // The document is made ready to paint without anti-aliasing as it is.
     static RichTextLoad load(QTextDocument &document, const WorkspaceState &state, const ZoneRecord &zone);
+
+    // A word longer than this makes the whole document wrap anywhere.
+    static constexpr int LongestWord = 1000;
+    // The most pixels a zone picture has: beyond, its rows are cut.
+    static constexpr qint64 MaxPicturePixels = qint64(1) << 25;
 
     // The laid-out document painted into a black picture of the given size,
     // without anti-aliasing.

@@ -84,7 +84,10 @@ std::optional<ShownTextZone> TextZone::memo1Change(TextRenderer &renderer, Works
         return std::nullopt;
     state.ModifiedFlag = 100;
     ZoneRecord &zone = state.program(p).Zones[z];
-    zone.Text = text;
+    if (zone.Text != text) {
+        zone.Text = text;
+        zone.TextUnread = false;
+    }
     zone.ContentFile = editedContentFile(state, p, z);
     if (state.program(p).ZoneCount < z)
         return ShownTextZone{};

@@ -60,6 +60,10 @@ ZoneView ZoneRendering::show(Workspace &workspace, int program, int slot)
         view.documentMissing = load.fileMissing;
         view.documentLoaded = load.loaded;
         view.importFailed = load.importFailed;
+        if (load.importFailed) {
+            view.importMessage = load.message();
+            view.importLimit = load.limit;
+        }
         if (load.fileMissing)
             break;
         const RichTextPreview shown = RichTextZone::yuelanrtf(*m_document, workspace, program, slot);
@@ -92,7 +96,7 @@ TransferResult ZoneRendering::transfer(Workspace &workspace, int program, int sl
             return {};
         TransferResult transfer = RichTextZone::rtftobmp(*m_document, workspace, program - 1, slot);
         if (load.importFailed && transfer.message.isEmpty())
-            transfer.message = RichTextZone::importFailedTitle();
+            transfer.message = load.message();
         return transfer;
     }
     default:

@@ -26,6 +26,8 @@ struct ZoneView
     bool documentMissing = false;
     bool documentLoaded = false; // a ".zvf", ".zvc" or ".rtf" was read
     bool importFailed = false;
+    QString importMessage; // "文件读错误。" and the limit a document passed
+    QString importLimit;   // the limit alone
 };
 
 // Rendering a zone by its kind, once for the window, lumetra-cli and the send.

@@ -103,7 +103,8 @@ CommandOutcome ControllerLink::runCommand(CommandKind kind, QByteArrayView frame
         if (entry.PortError == PortErrorPolicy::PassToCaller)
             throw;
         outcome.Message = entry.portErrorText();
-        outcome.Detail = e.subject();
+        if (!outcome.Message.isEmpty())
+            outcome.Detail = e.detail().isEmpty() ? e.subject() : e.detail();
         return outcome;
     }
     m_replies.setAwaitingParameters(false);

@@ -20,7 +20,7 @@ struct CommandOutcome
 {
     bool Answered = false;
     QString Message;
-    QString Detail; // what failed in the port, when it did
+    QString Detail; // with a port failure: the port and the system's reason
 };
 
 // The request-and-answer link to the card: every frame is one open, write,

@@ -43,7 +43,7 @@ FleetRun::Job FleetRun::sendJob(const std::vector<PreparedProgram> &programs)
             if (p.position == 0)
                 note(QStringLiteral("正在下载节目%1").arg(p.program));
         };
-        result.Programs = sender.send(programs);
+        result.Programs = sender.send(programs).programs;
         result.Ok = unanswered.isEmpty();
         result.Message = unanswered.join(QStringLiteral("; "));
     };

@@ -15,6 +15,13 @@ inline QString noSerialPortMessage()
     return QStringLiteral("电脑可能没有串口请检查后再操作。");
 }
 
+// The closing line of a send whose transfer-loads a B- or C-class card
+// left unanswered.
+inline QString unansweredSummary(int unanswered, int programs)
+{
+    return QStringLiteral("%1 个节目中有 %2 个的装载帧没有得到控制卡的应答。").arg(programs).arg(unanswered);
+}
+
 inline QString sendFailedMessage()
 {
     return QStringLiteral("串口数据发送失败。");

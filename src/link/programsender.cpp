@@ -27,26 +27,29 @@ void ProgramSender::tell(int program, const QString &text) const
         message(program, text);
 }
 
-void ProgramSender::transdata()
+int ProgramSender::transdata()
 {
     Q_ASSERT(m_workspace && m_preparation);
     const std::vector<PreparedProgram> programs = m_preparation->snapshot(*m_workspace, m_link.selectors());
     for (const PreparedProgram &program : programs)
         for (const QString &text : program.messages)
             tell(program.number, text);
-    send(programs);
+    return send(programs).unanswered;
 }
 
-int ProgramSender::send(const std::vector<PreparedProgram> &programs)
+ProgramSender::Sent ProgramSender::send(const std::vector<PreparedProgram> &programs)
 {
     // One connection for the whole send where the transport keeps one.
     const ControllerLink::Session session(m_link);
-    int sent = 0;
+    Sent sent;
     for (const PreparedProgram &program : programs) {
         const bool answered = sendProgram(program);
-        ++sent;
-        if (!answered && stopWhenUnanswered)
-            break;
+        ++sent.programs;
+        if (!answered) {
+            ++sent.unanswered;
+            if (stopWhenUnanswered)
+                break;
+        }
     }
     return sent;
 }

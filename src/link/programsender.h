@@ -44,12 +44,18 @@ public:
 
     // Prepares every program, tells the renderers' messages, then sends them.
     // Throws Error when the port fails; the programs before stay sent.
-    void transdata();
+    // Returns how many programs' transfer-load no B- or C-class card
+    // answered (A-class cards count as answered).
+    int transdata();
 
+    struct Sent
+    {
+        int programs = 0;   // went out (the last one possibly unanswered)
+        int unanswered = 0; // of those, transfer-loads the card did not answer
+    };
     // Sends prepared programs over one session of the link, each index frame
-    // addressed to the link's target. Returns how many programs went out
-    // (the last one possibly unanswered); throws Error when the port fails.
-    int send(const std::vector<PreparedProgram> &programs);
+    // addressed to the link's target; throws Error when the port fails.
+    Sent send(const std::vector<PreparedProgram> &programs);
 
 private:
     bool sendProgram(const PreparedProgram &program);

@@ -1,7 +1,11 @@
 #include "model/contentfiles.h"
 
+#include "model/error.h"
 #include "model/gbk.h"
 #include "model/savefile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace lumetra {
 
@@ -23,10 +27,46 @@ QString bareFileName(QByteArrayView contentFile)
     return fromGbk(bare);
 }
 
+namespace {
+
+// The name in folder that equals bare without regard to letter case; the
+// first in name order when there are several.
+QString caseInsensitiveMatch(const QString &folder, const QString &bare)
+{
+    const QStringList names = QDir(folder).entryList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        if (name.compare(bare, Qt::CaseInsensitive) == 0)
+            return name;
+    return QString();
+}
+
+} // namespace
+
+bool insideProjectFolder(const WorkspaceState &state, const QString &path)
+{
+    const QString folder = QFileInfo(state.ProjectFolder).canonicalFilePath();
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && !target.isEmpty() && target.startsWith(folder + QLatin1Char('/'));
+}
+
 QString contentFilePath(const WorkspaceState &state, QByteArrayView contentFile)
 {
     const QString bare = bareFileName(contentFile);
-    return bare.isEmpty() ? QString() : state.ProjectFolder + bare;
+    if (bare.isEmpty())
+        return QString();
+    QString path = state.ProjectFolder + bare;
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        const QString match = caseInsensitiveMatch(state.ProjectFolder, bare);
+        if (match.isEmpty())
+            return path;
+        path = state.ProjectFolder + match;
+        info = QFileInfo(path);
+    }
+    if (info.isSymLink() && !insideProjectFolder(state, path))
+        return QString();
+    return path;
 }
 
 static QString zoneStem(const WorkspaceState &state, int program, int slot)
@@ -51,7 +91,11 @@ QString zoneBitmapPath(const WorkspaceState &state, int program, int slot)
 
 void ensureExtFileFolder(const WorkspaceState &state)
 {
-    ensureFolder(extFileFolder(state));
+    const QString folder = extFileFolder(state);
+    // A linked ExtFile would take the zone bitmaps to wherever it leads.
+    if (QFileInfo(folder.chopped(1)).isSymLink() && !insideProjectFolder(state, folder.chopped(1)))
+        throw Error(QStringLiteral("文件夹 \"%1\" 是指向项目文件夹以外的链接，不写入。").arg(folder), folder);
+    ensureFolder(folder);
 }
 
 QByteArray textFileBytes(const QByteArray &text)

@@ -2,8 +2,8 @@
 
 namespace lumetra {
 
-Error::Error(const QString &text, const QString &subject)
-    : std::runtime_error(text.toStdString()), m_text(text), m_subject(subject)
+Error::Error(const QString &text, const QString &subject, const QString &detail)
+    : std::runtime_error(text.toStdString()), m_text(text), m_subject(subject), m_detail(detail)
 {
 }
 

@@ -1,10 +1,13 @@
 #include "model/inidocument.h"
 
 #include "model/error.h"
+#include "model/gbk.h"
 #include "model/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace lumetra {
 
@@ -27,6 +30,22 @@ QByteArray oneLine(const QByteArray &value)
     return copy;
 }
 
+// UTF-16 with a byte-order mark, or without one: text of mostly ASCII
+// characters has a NUL in every other byte, which GBK text never has.
+bool looksLikeUtf16(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 1024) & ~qsizetype(1);
+    if (n < 8)
+        return false;
+    qsizetype nuls[2] = {0, 0};
+    for (qsizetype i = 0; i < n; ++i)
+        if (bytes[i] == '\0')
+            ++nuls[i & 1];
+    return std::max(nuls[0], nuls[1]) * 10 >= n / 2 * 4;
+}
+
 } // namespace
 
 IniDocument IniDocument::load(const QString &path)
@@ -34,9 +53,23 @@ IniDocument IniDocument::load(const QString &path)
     QFile file(path);
     if (!file.exists())
         return IniDocument();
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    // A folder or a device such as /dev/zero is no INI file: say so rather
+    // than reading it.
+    const QString notFile = notAPlainFile(path);
+    if (!notFile.isEmpty())
+        throw Error(QStringLiteral("无法读取文件 \"%1\"：%2").arg(path, notFile), path);
+    if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("无法读取文件 \"%1\"：%2").arg(path, file.errorString()), path);
-    return parse(file.readAll());
+    QByteArray bytes = file.readAll();
+    if (looksLikeUtf16(bytes))
+        throw Error(
+            QStringLiteral("文件 \"%1\" 是 UTF-16 编码的文本，无法读取：请把它存为 GBK（ANSI）编码。").arg(path), path);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        IniDocument doc = parse(toGbk(QString::fromUtf8(QByteArrayView(bytes).sliced(3))));
+        doc.m_encoding = Encoding::Utf8WithBom;
+        return doc;
+    }
+    return parse(bytes);
 }
 
 IniDocument IniDocument::parse(const QByteArray &bytes)
@@ -44,14 +77,13 @@ IniDocument IniDocument::parse(const QByteArray &bytes)
     IniDocument doc;
     Section *current = nullptr;
     qsizetype start = 0;
+    const char *const data = bytes.constData();
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArrayView raw(bytes.constData() + start, end - start);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        start = end + 1;
+        const char *stop =
+            std::find_if(data + start, data + bytes.size(), [](char c) { return c == '\n' || c == '\r'; });
+        const qsizetype end = stop - data;
+        const QByteArrayView raw(data + start, end - start);
+        start = end + (end + 1 < bytes.size() && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
 
         const QByteArrayView stripped = raw.trimmed();
         if (stripped.startsWith('[')) {

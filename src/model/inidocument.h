@@ -17,12 +17,19 @@ namespace lumetra {
 class IniDocument
 {
 public:
+    // What the bytes of a loaded file were: GBK as written here, or UTF-8
+    // behind a byte-order mark (read as UTF-8, kept as GBK).
+    enum class Encoding { Gbk, Utf8WithBom };
+
     IniDocument() = default;
 
     // A missing file gives an empty document; a file that exists but cannot
-    // be read throws Error naming it.
+    // be read, or is UTF-16, throws Error naming it.
     static IniDocument load(const QString &path);
+    // Lines end in CR LF, LF or a lone CR.
     static IniDocument parse(const QByteArray &bytes);
+
+    Encoding encoding() const { return m_encoding; }
 
     std::optional<QByteArray> value(const QByteArray &section, const QByteArray &key) const;
     QByteArray value(const QByteArray &section, const QByteArray &key, const QByteArray &fallback) const;
@@ -54,6 +61,7 @@ private:
     const Section *findSection(const QByteArray &name) const;
     static void indexLine(Section &section, int lineNo);
 
+    Encoding m_encoding = Encoding::Gbk;
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
     QHash<QByteArray, int> m_sectionIndex;

@@ -227,12 +227,14 @@ public:
                      const QByteArray &fallback)
     {
         zone.ContentFile = raw(section, key, fallback);
+        zone.TextUnread = false;
         if (zone.ZoneType != TextZone)
             return;
+        zone.Text.clear();
         const QString path = contentFilePath(m_state, zone.ContentFile);
         const QFileInfo info(path);
         if (path.isEmpty() || !info.isFile()) {
-            zone.Text.clear();
+            zone.TextUnread = true;
             return;
         }
         QFile file(path);
@@ -241,6 +243,23 @@ public:
         m_state.CurrentZone = slot;
         zone.Text = textFromFileBytes(file.readAll());
     }
+
+    // A count outside what the records hold is read as the nearest it can
+    // be, and said so: a resave writes what was read.
+    int32_t clamped(const QByteArray &section, const QByteArray &key, int32_t value, int32_t low, int32_t high)
+    {
+        const int32_t inRange = std::clamp(value, low, high);
+        if (inRange != value)
+            warnings << QStringLiteral("项目文件 \"%1\" 中 [%2] 的 %3 的值 %4 超出 %5…%6，按 %7 读取。")
+                            .arg(m_file, fromGbk(section), fromGbk(key))
+                            .arg(value)
+                            .arg(low)
+                            .arg(high)
+                            .arg(inRange);
+        return inRange;
+    }
+
+    QStringList warnings;
 
 private:
     int32_t number(const QByteArray &section, const QByteArray &key, const QByteArray &fallback) const
@@ -277,7 +296,8 @@ public:
     }
 
     // A text zone's 文件 key is written with the stored name, then the text
-    // file is written and the key written again with its name.
+    // file is written and the key written again with its name. A zone whose
+    // file could not be read keeps an existing file and its stored name.
     void contentFile(const QByteArray &section, const QByteArray &key, ZoneRecord &zone, int programNo, int slot,
                      const QByteArray &)
     {
@@ -285,7 +305,10 @@ public:
         if (zone.ZoneType != TextZone)
             return;
         const QString path = textFilePath(m_state, programNo, slot);
+        if (zone.TextUnread && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+            return;
         zone.ContentFile = toGbk(path);
+        zone.TextUnread = false;
         m_files.add(path, textFileBytes(zone.Text));
         m_doc.setValue(section, key, zone.ContentFile);
     }
@@ -310,7 +333,8 @@ void readDisplay(Reader &reader, WorkspaceState &state, bool settingsToo)
             baudText = reader.raw(entry.section, entry.key, entry.fallback);
     }
     // Counts outside 0..16 would address programs that do not exist.
-    d.ProgramCount = std::clamp(d.ProgramCount, 0, MaxPrograms);
+    d.ProgramCount =
+        reader.clamped(ProjectKeys::get().DisplayParams, toGbk(u"当前节目数"), d.ProgramCount, 0, MaxPrograms);
     state.WorkingProgramCount = d.ProgramCount;
     if (!settingsToo)
         return;
@@ -333,11 +357,14 @@ void readDisplay(Reader &reader, WorkspaceState &state, bool settingsToo)
     state.StatusPanels[9] = QStringLiteral("注册用户:") + fromGbk(d.UserName);
 }
 
-void loadInto(WorkspaceState &state, const QString &path)
+QStringList loadInto(WorkspaceState &state, const QString &path)
 {
     InitLedDispJiemu(state);
     const IniDocument doc = IniDocument::load(path);
     Reader reader(doc, path, state);
+    if (doc.encoding() == IniDocument::Encoding::Utf8WithBom)
+        reader.warnings
+            << QStringLiteral("项目文件 \"%1\" 是带 BOM 的 UTF-8 文本：已按 UTF-8 读取，保存时存为 GBK。").arg(path);
     readDisplay(reader, state, isDefaultProjectName(path));
 
     DisplayRecord &d = state.display();
@@ -346,13 +373,41 @@ void loadInto(WorkspaceState &state, const QString &path)
         ProgramRecord &p = d.Programs[n];
         walkProgram(reader, ProjectKeys::get().programSection(n), p, n, d.ScreenWidth, defaultFile);
         // Out-of-range counts would make later code address missing slots.
-        p.ZoneCount = std::clamp(p.ZoneCount, 1, MaxZonesUsed);
-        p.Template = std::clamp(p.Template, 1, 4);
+        const QByteArray section = ProjectKeys::get().programSection(n);
+        p.ZoneCount = reader.clamped(section, ProjectKeys::get().ZoneCount, p.ZoneCount, 1, MaxZonesUsed);
+        p.Template = reader.clamped(section, ProjectKeys::get().Template, p.Template, 1, 4);
     }
+    return reader.warnings;
+}
+
+// A name as a wildcard pattern that matches only itself.
+QString literalPattern(const QString &name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c == u'*' || c == u'?' || c == u'[')
+            out += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Saves cut short by a kill leave their temporaries; the next save of the
+// same project removes them (its own files only).
+void removeStaleSaves(const WorkspaceState &state, const QString &path)
+{
+    const QFileInfo project(path);
+    removeStaleTemporaries(project.absolutePath(), {literalPattern(project.fileName())});
+    removeStaleTemporaries(state.ProjectFolder, {literalPattern(state.ProjectBaseName) + QStringLiteral("*-*-*.txt")});
 }
 
 void saveFrom(WorkspaceState &state, const QString &path)
 {
+    const QString notFile = notAPlainFile(path);
+    if (!notFile.isEmpty())
+        throw Error(QStringLiteral("无法写入文件 \"%1\"：%2").arg(path, notFile), path);
+    removeStaleSaves(state, path);
     IniDocument doc = IniDocument::load(path);
     // The text files and the project file are replaced together: a failure
     // anywhere leaves all of them as they were.
@@ -394,19 +449,21 @@ bool isDefaultProjectName(const QString &path)
     return QFileInfo(path).fileName().compare(QLatin1String("PROJECT.ZVP"), Qt::CaseInsensitive) == 0;
 }
 
-void LoadProject(WorkspaceState &state, const QString &path)
+QStringList LoadProject(WorkspaceState &state, const QString &path)
 {
     WorkspaceState staged = state;
-    loadInto(staged, path);
+    QStringList warnings = loadInto(staged, path);
     state = std::move(staged);
+    return warnings;
 }
 
-void LoadProject(Workspace &workspace, const QString &path)
+QStringList LoadProject(Workspace &workspace, const QString &path)
 {
     WorkspaceState staged = workspace;
-    loadInto(staged, path);
+    QStringList warnings = loadInto(staged, path);
     workspace.adopt(std::move(staged));
     workspace.planes().clear();
+    return warnings;
 }
 
 void SaveProject(Workspace &workspace, const QString &path)
@@ -427,13 +484,14 @@ void newProject(Workspace &workspace)
     InitLedDispJiemu(workspace);
 }
 
-void openProject(Workspace &workspace, const QString &path)
+QStringList openProject(Workspace &workspace, const QString &path)
 {
     WorkspaceState staged = workspace;
     setProjectPath(staged, path);
-    loadInto(staged, path);
+    QStringList warnings = loadInto(staged, path);
     workspace.adopt(std::move(staged));
     workspace.planes().clear();
+    return warnings;
 }
 
 void saveProject(Workspace &workspace)

@@ -3,6 +3,7 @@
 #include "model/workspace.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lumetra {
 
@@ -11,9 +12,11 @@ class IniDocument;
 // Reads a project file into the current display. Display settings are read
 // only from a file named Project.zvp (any case); the program counts always.
 // The load works on a copy: on an error (a value that is no decimal integer,
-// an unreadable file) it throws Error and the workspace is unchanged.
-void LoadProject(Workspace &workspace, const QString &path);
-void LoadProject(WorkspaceState &state, const QString &path);
+// an unreadable file, UTF-16 text) it throws Error and the workspace is
+// unchanged. Returns what the user should hear of a load that went through:
+// a count outside its range and read as the nearest, UTF-8 text.
+QStringList LoadProject(Workspace &workspace, const QString &path);
+QStringList LoadProject(WorkspaceState &state, const QString &path);
 
 // Writes the current display and its programs into the file, keeping every
 // section and key it does not own, and the text files of all text zones.
@@ -24,7 +27,7 @@ void SaveProject(Workspace &workspace, const QString &path);
 // The file commands as operations on the model; their dialogs belong to the
 // window.
 void newProject(Workspace &workspace);
-void openProject(Workspace &workspace, const QString &path);
+QStringList openProject(Workspace &workspace, const QString &path); // warnings as LoadProject
 void saveProject(Workspace &workspace);
 void saveProjectAs(Workspace &workspace, const QString &path);
 

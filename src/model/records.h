@@ -80,6 +80,10 @@ struct ZoneRecord
     int32_t ClockOptions = 14;
     int32_t YearFormat = 0;
     int32_t MultiLine = 0;
+    // Not in the project file: the load found the text zone's file missing
+    // or unreadable and Text has not been changed since. A save then keeps
+    // whatever file is there instead of writing the empty text over it.
+    bool TextUnread = false;
 
     friend bool operator==(const ZoneRecord &, const ZoneRecord &) = default;
 };

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -23,16 +25,18 @@ Error writeError(const QString &path, int error)
     return Error(QStringLiteral("无法写入文件 \"%1\"：%2").arg(path, reason), path);
 }
 
-// Writes go to the file a symbolic link points at, as an editor would.
+// A symbolic link at the path is replaced by the new file, never written
+// through: a project unpacked from an archive must not reach files outside.
 QByteArray targetOf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString resolved = info.canonicalFilePath();
-        if (!resolved.isEmpty())
-            return QFile::encodeName(resolved);
-    }
-    return QFile::encodeName(info.absoluteFilePath());
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath());
+}
+
+// mkstemp's six characters.
+bool isTemporarySuffix(QStringView suffix)
+{
+    return suffix.size() == 6 &&
+           std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
 }
 
 bool writeAll(int fd, const char *data, qsizetype size)
@@ -72,7 +76,7 @@ void FileBatch::add(const QString &path, const QByteArray &bytes)
     if (fd < 0)
         throw writeError(path, errno);
     struct stat old;
-    const mode_t mode = ::stat(p.target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = ::lstat(p.target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes.constData(), bytes.size())) {
         const int error = errno;
         ::close(fd);
@@ -102,6 +106,34 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
     FileBatch batch;
     batch.add(path, bytes);
     batch.commit();
+}
+
+QString notAPlainFile(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return QString();
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("是文件夹，不是文件");
+    return QStringLiteral("是设备或其他特殊文件，不是普通文件");
+}
+
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+void removeStaleTemporaries(const QString &folder, const QStringList &namePatterns)
+{
+    if (folder.isEmpty())
+        return;
+    QStringList filters;
+    for (const QString &pattern : namePatterns)
+        filters << QLatin1Char('.') + pattern + QStringLiteral(".??????");
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive))
+        if (isTemporarySuffix(QStringView(name).right(6)))
+            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
 }
 
 void ensureFolder(const QString &path)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,6 +36,21 @@ private:
 
 // One file written whole or not at all (a batch of one).
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Removes what saves cut short (a kill, a crash) left in folder: the
+// temporaries of files whose names match one of the wildcard patterns, by
+// this class's own naming (".NAME." and six letters or digits). Failures to
+// remove are ignored.
+void removeStaleTemporaries(const QString &folder, const QStringList &namePatterns);
+
+// What stands at path when it is no plain file: "是文件夹，不是文件" or
+// "是设备或其他特殊文件，不是普通文件"; empty for a plain file or nothing.
+QString notAPlainFile(const QString &path);
+
+// Every program calls this first: past a file-size limit a write then fails
+// with EFBIG and is reported with the file's name, instead of SIGXFSZ ending
+// the process without a word.
+void ignoreFileSizeSignal();
 
 // Creates the folder (and its parents) when it is missing; throws Error.
 void ensureFolder(const QString &path);

@@ -75,6 +75,7 @@ void addProgram(Workspace &workspace, int templateId, int faceIndex)
             zone.Height = r.Height;
             zone.ContentFile = toGbk(textFilePath(workspace, n, slot));
             zone.Text.clear();
+            zone.TextUnread = false;
         } else {
             // Unused slots keep their Text, as they always have.
             zone.InUse = 0;
@@ -101,6 +102,7 @@ static void moveZone(ZoneRecord &to, const ZoneRecord &from, bool playFields)
         to.Width = from.Width;
         to.ContentFile = from.ContentFile;
         to.Text = from.Text;
+        to.TextUnread = from.TextUnread;
         to.PlayMode = from.PlayMode;
         to.ClearBeforePlay = from.ClearBeforePlay;
         to.Speed = from.Speed;

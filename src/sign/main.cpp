@@ -11,6 +11,7 @@
 
 #include "content/textfaces.h"
 #include "link/portsettings.h"
+#include "model/savefile.h"
 #include "model/uilanguage.h"
 #include "model/version.h"
 
@@ -243,8 +244,10 @@ int readUsb(const Options &o, QTextStream &out, QTextStream &err)
     }
     const UsbReader::Result result = UsbReader::parse(file.readAll());
     SignCard card(o.cardClass, o.address.value_or(1), o.out);
+    card.beginBatch();
     for (const SignFrame &frame : result.frames)
         card.handle(frame, SignCard::Source::UsbFile);
+    card.endBatch();
     out << "header " << result.header.toHex().toUpper() << " frames " << result.frames.size() << "\n";
     if (!result.error.isEmpty()) {
         err << "lumetra-sign: " << o.usbFile << ": " << result.error << "\n";
@@ -264,6 +267,7 @@ int readUsb(const Options &o, QTextStream &out, QTextStream &err)
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args;

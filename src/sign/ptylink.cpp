@@ -1,5 +1,6 @@
 #include "sign/ptylink.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
 
@@ -22,6 +23,12 @@ PtyLink::~PtyLink()
 bool PtyLink::open(const QString &linkPath)
 {
     close();
+    // The link's folder is made when it is missing, as any output folder.
+    const QString folder = QFileInfo(linkPath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_error = QStringLiteral("cannot make the folder %1").arg(folder);
+        return false;
+    }
     const QFileInfo existing(linkPath);
     if (existing.exists() && !existing.isSymLink()) {
         m_error = QStringLiteral("%1 exists and is no link").arg(linkPath);

@@ -10,10 +10,14 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
 
 namespace lumetra::sign {
 
 namespace {
+
+// Bytes of a noise piece shown in a message or the log.
+constexpr int NoiseShown = 32;
 
 inline int byteAt(const QByteArray &b, int i)
 {
@@ -85,6 +89,45 @@ void SignCard::flushPending()
     const QList<SignFrame> frames = m_splitter.flush();
     for (const SignFrame &frame : frames)
         handle(frame);
+    reportSuppressed();
+}
+
+void SignCard::reportSuppressed()
+{
+    const qint64 held = m_unparsedWarnings.takeSuppressed();
+    if (held == 0)
+        return;
+    std::fprintf(stderr, "lumetra-sign: %lld more unparsed pieces (%lld bytes) not shown\n",
+                 static_cast<long long>(held), static_cast<long long>(std::exchange(m_suppressedBytes, 0)));
+    QJsonObject log;
+    log.insert(QStringLiteral("frame"), QStringLiteral("unparsed"));
+    log.insert(QStringLiteral("suppressed"), held);
+    writeLog(log);
+}
+
+void SignCard::beginBatch()
+{
+    m_batch = true;
+    m_batchLoaded.fill(false);
+}
+
+void SignCard::endBatch()
+{
+    m_batch = false;
+    if (!m_outDir.isEmpty() && !m_batchLog.isEmpty()) {
+        QFile file(QDir(m_outDir).filePath(QStringLiteral("frames.jsonl")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(m_batchLog) != m_batchLog.size())
+            std::fprintf(stderr, "lumetra-sign: cannot write %s\n", qPrintable(file.fileName()));
+    }
+    m_batchLog.clear();
+    for (int k = 1; k <= 16; ++k) {
+        if (!m_batchLoaded[std::size_t(k - 1)])
+            continue;
+        QJsonObject ignored;
+        writePicture(k, ignored);
+        saveContent(k);
+    }
+    reportSuppressed();
 }
 
 QByteArray SignCard::handle(const SignFrame &frame, Source source)
@@ -94,8 +137,16 @@ QByteArray SignCard::handle(const SignFrame &frame, Source source)
     log.insert(QStringLiteral("seq"), ++m_sequence);
     log.insert(QStringLiteral("frame"), QString::fromLatin1(frameKindName(frame.kind)));
     log.insert(QStringLiteral("length"), int(frame.bytes.size()));
+    // Noise is logged by its first bytes only, and only as often as it is
+    // told on standard error.
+    const bool noise = frame.kind == FrameKind::Unparsed;
+    if (noise && !m_unparsedWarnings.allow()) {
+        ++m_unparsed;
+        m_suppressedBytes += frame.bytes.size();
+        return {};
+    }
     if (frame.kind != FrameKind::ProgramData)
-        log.insert(QStringLiteral("hex"), QString::fromLatin1(frame.bytes.toHex()));
+        log.insert(QStringLiteral("hex"), QString::fromLatin1(frame.bytes.left(noise ? NoiseShown : -1).toHex()));
     QByteArray reply = dispatch(frame, log);
     if (source == Source::UsbFile || m_class == ClassA)
         reply.clear();
@@ -156,13 +207,8 @@ QByteArray SignCard::dispatch(const SignFrame &frame, QJsonObject &log)
         log.insert(key("final"), byteAt(b, 9));
         if (!addressedToMe(uint8_t(address)))
             return {};
-        if (k >= 1 && k <= 16) {
-            m_content.programs[std::size_t(k - 1)].loaded = true;
-            log.insert(key("blocks"), int(m_content.programs[std::size_t(k - 1)].blocks.size()));
-            writePicture(k, log);
-            ++m_programRevision;
-            saveContent(k);
-        }
+        if (k >= 1 && k <= 16)
+            programLoaded(k, log);
         return acknowledgement();
     }
     case FrameKind::Brightness:
@@ -220,10 +266,24 @@ QByteArray SignCard::dispatch(const SignFrame &frame, QJsonObject &log)
     }
     case FrameKind::Unparsed:
         ++m_unparsed;
-        std::fprintf(stderr, "lumetra-sign: cannot parse %d bytes: %s\n", int(b.size()), b.toHex(' ').constData());
+        std::fprintf(stderr, "lumetra-sign: cannot parse %d bytes: %s%s\n", int(b.size()),
+                     b.left(NoiseShown).toHex(' ').constData(), b.size() > NoiseShown ? " ..." : "");
         return {};
     }
     return {};
+}
+
+void SignCard::programLoaded(int k, QJsonObject &log)
+{
+    m_content.programs[std::size_t(k - 1)].loaded = true;
+    log.insert(QStringLiteral("blocks"), int(m_content.programs[std::size_t(k - 1)].blocks.size()));
+    ++m_programRevision;
+    if (m_batch) {
+        m_batchLoaded[std::size_t(k - 1)] = true;
+        return;
+    }
+    writePicture(k, log);
+    saveContent(k);
 }
 
 QImage SignCard::programPicture(int k) const
@@ -268,6 +328,10 @@ void SignCard::writeLog(const QJsonObject &entry)
 {
     if (m_outDir.isEmpty())
         return;
+    if (m_batch) {
+        m_batchLog += QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+        return;
+    }
     // A log grows line by line; each line is written whole.
     QFile file(QDir(m_outDir).filePath(QStringLiteral("frames.jsonl")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {

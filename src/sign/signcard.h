@@ -3,6 +3,7 @@
 #include "sign/cardcontent.h"
 #include "sign/framesplitter.h"
 #include "sign/signframe.h"
+#include "sign/warninglimiter.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -31,7 +32,8 @@ public:
 
     // Bytes from the line; returns what the card answers.
     QByteArray receive(QByteArrayView bytes);
-    // Reports an unfinished frame after the line went quiet.
+    // Reports an unfinished frame after the line went quiet, and how many
+    // unparsed pieces were held back from the messages and the log.
     void flushPending();
     bool hasPending() const { return m_splitter.hasPending(); }
 
@@ -39,6 +41,12 @@ public:
     // answered and carries no address the card must check.
     enum class Source { Line, UsbFile };
     QByteArray handle(const SignFrame &frame, Source source = Source::Line);
+
+    // Many frames at once (a USB file): the log is written once and each
+    // loaded program's picture and blocks once, at the end, rather than at
+    // every transfer-load, so reading stays linear in the file size.
+    void beginBatch();
+    void endBatch();
 
     // The planes of program k (1-based) as received so far.
     QImage programPicture(int program) const;
@@ -73,6 +81,8 @@ private:
     void writePicture(int program, QJsonObject &log);
     void writeLog(const QJsonObject &entry);
     void saveContent(int program = 0);
+    void programLoaded(int program, QJsonObject &log);
+    void reportSuppressed();
 
     Class m_class;
     int m_address;
@@ -84,6 +94,11 @@ private:
     int m_unparsed = 0;
     int m_sequence = 0;
     Source m_source = Source::Line;
+    WarningLimiter m_unparsedWarnings;
+    qint64 m_suppressedBytes = 0;
+    bool m_batch = false;
+    QByteArray m_batchLog;
+    std::array<bool, 16> m_batchLoaded{};
 };
 
 } // namespace lumetra::sign

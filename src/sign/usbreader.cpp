@@ -2,6 +2,8 @@
 
 #include "link/frames.h"
 
+#include <algorithm>
+
 namespace lumetra::sign {
 
 namespace {
@@ -76,6 +78,15 @@ UsbReader::Result UsbReader::parse(const QByteArray &file)
         result.frames.append({index ? FrameKind::ProgramIndex : FrameKind::ProgramData, frame});
         pos += 2 * length;
     }
+    // A file cut at a frame boundary reads cleanly up to the cut: the header
+    // says how many programs must have come.
+    const int announced = uint8_t(result.header.at(1));
+    const auto loaded = std::count_if(result.frames.cbegin(), result.frames.cend(),
+                                      [](const SignFrame &f) { return f.kind == FrameKind::TransferLoad; });
+    if (loaded < announced)
+        result.error = QStringLiteral("the header announces %1 programs, the file holds %2 (cut short?)")
+                           .arg(announced)
+                           .arg(loaded);
     return result;
 }
 

@@ -18,7 +18,9 @@ public:
     {
         QByteArray header; // 4 bytes
         QList<SignFrame> frames;
-        QString error; // empty when the whole file was understood
+        // Empty when the whole file was understood and holds every program
+        // the header announces.
+        QString error;
     };
 
     static Result parse(const QByteArray &file);

@@ -6,6 +6,7 @@
 #include "model/gbk.h"
 #include "model/workspace.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 using namespace lumetra;
 
@@ -95,6 +97,8 @@ private slots:
     void whiteBackgroundLeavesLedsDark();
     void heiTiAsTextZonesDraw_data();
     void heiTiAsTextZonesDraw();
+    void beyondTheBudget_data();
+    void beyondTheBudget();
 };
 
 void TestRichTextZone::shortDocumentIsOnePage()
@@ -236,6 +240,68 @@ void TestRichTextZone::heiTiAsTextZonesDraw()
     cells.drawUpright(zone, toGbk(character), 0, 0, qRgb(255, 0, 0));
     QVERIFY(!inkOnly(zone).isNull());
     QCOMPARE(inkOnly(picture), inkOnly(zone));
+}
+
+void TestRichTextZone::beyondTheBudget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("limit"); // what the message names
+    QTest::addColumn<bool>("refused");  // nothing of the document is kept
+
+    QTest::newRow("characters") << "word.rtf"
+                                << "{\\rtf1 " + QByteArray(1000001, 'x') + "}"
+                                << "1000000 个字符" << true;
+    QTest::newRow("paragraphs") << "paragraphs.rtf"
+                                << "{\\rtf1 " + QByteArray("p\\par ").repeated(50001) + "}"
+                                << "50000 个段落" << true;
+    QTest::newRow("pieces of text in one format") << "formats.rtf"
+                                                  << "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(100001) + "}"
+                                                  << "200000 段" << true;
+
+    QTextDocument nested;
+    QTextCursor cursor(&nested);
+    for (int i = 0; i < 16; ++i)
+        cursor = cursor.insertTable(1, 1)->cellAt(0, 0).firstCursorPosition();
+    QTest::newRow("tables nested 16 deep")
+        << "nested.zvf" << NativeDocument::serialize(nested) << "16384 个单元格" << true;
+
+    // Three pictures of 4096 x 4096: the third is past the budget and left out.
+    QImage picture(4096, 4096, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray pict = "{\\pict\\pngblip\\picw4096\\pich4096 " + png.toHex() + "}";
+    QTest::newRow("pictures") << "pictures.rtf"
+                              << "{\\rtf1 A" + pict.repeated(3) + "}"
+                              << "像素" << false;
+}
+
+void TestRichTextZone::beyondTheBudget()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, limit);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    Workspace ws;
+    pictureZone(ws, dir.path(), name.toLatin1());
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QTextDocument doc;
+    const RichTextLoad load = RichTextZone::load(doc, ws, ws.currentZone());
+    QVERIFY(load.importFailed);
+    QVERIFY2(load.message().startsWith(QStringLiteral("文件读错误。")) && load.message().contains(limit),
+             qPrintable(load.message()));
+    QCOMPARE(doc.isEmpty(), refused);
+    // What is kept (or nothing) still renders.
+    const TransferResult sent = RichTextZone::rtftobmp(doc, ws, 0, 1);
+    QVERIFY(sent.rows >= 16);
 }
 
 QTEST_MAIN(TestRichTextZone)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -249,6 +250,99 @@ private slots:
         QByteArray err;
         QCOMPARE(cli({"send", project(), "--port", m_dir.filePath("nothing-here")}, &err), 1);
         QVERIFY(err.contains("串口数据发送失败。"));
+    }
+
+    // "sent" is not success when a card that answers left a transfer-load
+    // unanswered; an A-class card never answers and is not waited for.
+    void unansweredLoadsExitWithOne_data()
+    {
+        QTest::addColumn<QString>("cardClass");
+        QTest::addColumn<QStringList>("signOptions");
+        QTest::addColumn<int>("code");
+        QTest::newRow("B card listening at another address") << "B" << QStringList{"--address", "5"} << 1;
+        QTest::newRow("A card") << "A" << QStringList{} << 0;
+    }
+    void unansweredLoadsExitWithOne()
+    {
+        QFETCH(QString, cardClass);
+        QFETCH(QStringList, signOptions);
+        QFETCH(int, code);
+        // One program, so the unanswered waits stay short.
+        QFile file(project());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes.replace(toGbk(u"当前节目数=3"), toGbk(u"当前节目数=1"));
+        bytes.replace(toGbk(u"控制卡型号=A类卡"), toGbk(u"控制卡型号=") + toGbk(cardClass) + toGbk(u"类卡"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        QVERIFY(startSign(cardClass, signOptions));
+        QByteArray err;
+        QCOMPARE(cli({"send", project(), "--port", linkPath()}, &err), code);
+        QCOMPARE(err.contains("1 个节目中有 1 个的装载帧没有得到控制卡的应答。"), code == 1);
+    }
+
+    // A USB file cut short reads up to the cut and says what is missing.
+    void cutUsbFileIsReported_data()
+    {
+        QTest::addColumn<int>("keep");         // bytes kept after the cut (-1: all)
+        QTest::addColumn<QByteArray>("count"); // the header's program count, as hex
+        QTest::addColumn<int>("pictures");     // programs still written out
+        QTest::newRow("cut after program 2") << -2 << QByteArray("03") << 2;
+        QTest::newRow("header claims 255 programs") << -1 << QByteArray("FF") << 3;
+    }
+    void cutUsbFileIsReported()
+    {
+        QFETCH(int, keep);
+        QFETCH(QByteArray, count);
+        QFETCH(int, pictures);
+        const QString disk = m_dir.filePath(QStringLiteral("disk"));
+        QCOMPARE(cli({"export-usb", project(), "--to", disk}), 0);
+        QFile file(disk + "/qelto/qelto.zv");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (keep == -2) {
+            // Just after program 2's transfer-load record, a frame boundary;
+            // a record's bytes 10 … 264 are 0xFC.
+            const QByteArray fill(255, char(0xFC));
+            const qsizetype first = bytes.indexOf(fill) - 10;
+            const qsizetype second = bytes.indexOf(fill, first + 530) - 10;
+            QVERIFY(first > 0 && second > first);
+            bytes.truncate(second + 530);
+        }
+        bytes.replace(2, 2, count);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        const QString usbOut = m_dir.filePath(QStringLiteral("cut-out"));
+        QDir(usbOut).removeRecursively();
+        QProcess read;
+        read.start(QStringLiteral(LUMETRA_BIN_DIR "/lumetra-sign"), {"--read-usb", file.fileName(), "--out", usbOut});
+        QVERIFY(read.waitForFinished(10000));
+        QCOMPARE(read.exitCode(), 1);
+        const QByteArray err = read.readAllStandardError();
+        QVERIFY2(err.contains("announces " + QByteArray::number(count.toInt(nullptr, 16)) + " programs"),
+                 err.constData());
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(QFile::exists(usbOut + QStringLiteral("/program-%1.png").arg(k)), k <= pictures);
+    }
+
+    // The card makes the folder its link goes into.
+    void linkFolderIsMade()
+    {
+        const QString link = m_dir.filePath(QStringLiteral("new/folder/sign"));
+        QProcess sign;
+        sign.start(QStringLiteral(LUMETRA_BIN_DIR "/lumetra-sign"), {"--link", link});
+        QVERIFY(sign.waitForStarted(5000));
+        QTRY_VERIFY(QFileInfo(link).isSymLink());
+        sign.terminate();
+        QVERIFY(sign.waitForFinished(5000));
+        QCOMPARE(sign.exitCode(), 0);
+        QDir(m_dir.filePath(QStringLiteral("new"))).removeRecursively();
     }
 };
 

@@ -112,7 +112,7 @@ private slots:
         ProgramSender sender(rig.link);
         QStringList messages;
         sender.message = [&messages](int, const QString &text) { messages << text; };
-        QCOMPARE(sender.send(rig.prepared()), 2);
+        QCOMPARE(sender.send(rig.prepared()).programs, 2);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QCOMPARE(peer.connections(), 1);
         QVERIFY(!rig.transport.isOpen());

@@ -1,8 +1,10 @@
 #include "model/contentfiles.h"
+#include "model/error.h"
 #include "model/gbk.h"
 #include "model/workspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,9 @@ private slots:
     void textFileBytes_data();
     void textFileBytes();
     void gbkOnTheWayIn();
+    void lookupInTheProjectFolder_data();
+    void lookupInTheProjectFolder();
+    void linkedExtFileIsRefused();
 };
 
 void TestContentFiles::bareNames_data()
@@ -106,6 +111,48 @@ void TestContentFiles::gbkOnTheWayIn()
                           "B"),
              qsizetype(4));
     QCOMPARE(gbkCharLength("A\xd6", 1), 1); // a lead byte at the end stands alone
+}
+
+void TestContentFiles::lookupInTheProjectFolder_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("found"); // the name in the folder; empty: no path
+    QTest::newRow("exact") << QByteArray("Shop0-0-1.txt") << "Shop0-0-1.txt";
+    QTest::newRow("other case") << QByteArray("C:\\LED\\SHOP0-0-1.TXT") << "Shop0-0-1.txt";
+    QTest::newRow("missing keeps its name") << QByteArray("Gone.txt") << "Gone.txt";
+    QTest::newRow("link inside") << QByteArray("inner.txt") << "inner.txt";
+    QTest::newRow("link outside") << QByteArray("outer.txt") << QString();
+    QTest::newRow("link outside, other case") << QByteArray("OUTER.TXT") << QString();
+    QTest::newRow("dangling link") << QByteArray("dangling.txt") << QString();
+}
+
+void TestContentFiles::lookupInTheProjectFolder()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p");
+    QVERIFY(QDir().mkpath(project));
+    QFile(project + "/Shop0-0-1.txt").open(QIODevice::WriteOnly);
+    QFile(dir.filePath("secret")).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(project + "/Shop0-0-1.txt", project + "/inner.txt"));
+    QVERIFY(QFile::link(dir.filePath("secret"), project + "/outer.txt"));
+    QVERIFY(QFile::link(dir.filePath("none"), project + "/dangling.txt"));
+
+    WorkspaceState state;
+    setProjectPath(state, project + "/Shop.zvp");
+    QCOMPARE(contentFilePath(state, stored), found.isEmpty() ? QString() : project + '/' + found);
+}
+
+void TestContentFiles::linkedExtFileIsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("p")));
+    QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+    QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("p/ExtFile")));
+    WorkspaceState state;
+    setProjectPath(state, dir.filePath("p/New.zvp"));
+    QVERIFY_THROWS_EXCEPTION(Error, ensureExtFileFolder(state));
 }
 
 QTEST_GUILESS_MAIN(TestContentFiles)

@@ -185,6 +185,12 @@ private slots:
     void saveAsWritesTextFilesBesideNewFile();
     void newThenSaveOverwritesOpenProject();
     void networkAddressOnlyWhereOneIsSet();
+    void unreadTextFileIsKept_data();
+    void unreadTextFileIsKept();
+    void staleTemporariesAreRemoved();
+    void foreignEncodings_data();
+    void foreignEncodings();
+    void saveOverFolderSaysSo();
 };
 
 void TestProjectFile::roundTripKeepsEveryField()
@@ -363,26 +369,38 @@ void TestProjectFile::perSlotDefaults()
 void TestProjectFile::programCountEdges_data()
 {
     QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<QByteArray>("zones");
     QTest::addColumn<int>("loaded");
-    QTest::newRow("0") << QByteArray("0") << 0;
-    QTest::newRow("16") << QByteArray("16") << 16;
-    QTest::newRow("17 is more than there are slots") << QByteArray("17") << 16;
-    QTest::newRow("negative") << QByteArray("-3") << 0;
-    QTest::newRow("plus sign") << QByteArray("+2") << 2;
+    QTest::addColumn<QString>("warning"); // what the clamp names; empty: no warning
+    QTest::newRow("0") << QByteArray("0") << QByteArray("1") << 0 << QString();
+    QTest::newRow("16") << QByteArray("16") << QByteArray("3") << 16 << QString();
+    QTest::newRow("17 is more than there are slots")
+        << QByteArray("17") << QByteArray("1") << 16 << "当前节目数 的值 17";
+    QTest::newRow("99") << QByteArray("99") << QByteArray("1") << 16 << "当前节目数 的值 99";
+    QTest::newRow("negative") << QByteArray("-3") << QByteArray("1") << 0 << "当前节目数 的值 -3";
+    QTest::newRow("plus sign") << QByteArray("+2") << QByteArray("1") << 2 << QString();
+    QTest::newRow("zone count 7") << QByteArray("1") << QByteArray("7") << 1 << "分区数量 的值 7";
 }
 
 void TestProjectFile::programCountEdges()
 {
     QFETCH(QByteArray, count);
+    QFETCH(QByteArray, zones);
     QFETCH(int, loaded);
+    QFETCH(QString, warning);
     QTemporaryDir dir;
     const QString path = dir.filePath("Other.zvp");
-    writeAll(path, "[" + g(u"显示屏参数") + "]\r\n" + g(u"当前节目数") + "=" + count + "\r\n");
+    writeAll(path, "[" + g(u"显示屏参数") + "]\r\n" + g(u"当前节目数") + "=" + count + "\r\n[" + g(u"节目1") + "]\r\n" +
+                       g(u"分区数量") + "=" + zones + "\r\n");
     Workspace ws;
     setProjectPath(ws, path);
-    LoadProject(ws, path);
+    const QStringList warnings = LoadProject(ws, path);
     QCOMPARE(ws.display().ProgramCount, loaded);
     QCOMPARE(ws.WorkingProgramCount, loaded);
+    // A clamped count is said, with the file and what was read.
+    QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(warnings.first().contains(warning) && warnings.first().contains(path), qPrintable(warnings.first()));
 }
 
 void TestProjectFile::otherProjectKeepsDisplaySettings()
@@ -590,6 +608,145 @@ void TestProjectFile::newThenSaveOverwritesOpenProject()
     saveProject(ws);
     const IniDocument doc = IniDocument::load(dir.filePath("Shop.zvp"));
     QCOMPARE(doc.value(g(u"显示屏参数"), g(u"当前节目数"), {}), QByteArray("0"));
+}
+
+// A project of one text zone whose 上分区文件 names `stored`, beside a
+// Project0-0-1.txt that holds a line of text.
+void writeOneTextZone(const QTemporaryDir &dir, const QByteArray &stored)
+{
+    writeAll(dir.filePath("Project.zvp"), "[" + g(u"显示屏参数") + "]\r\n" + g(u"当前节目数") + "=1\r\n[" +
+                                              g(u"节目1") + "]\r\n" + g(u"上分区类型") + "=0\r\n" + g(u"上分区文件") +
+                                              "=" + stored + "\r\n");
+    writeAll(dir.filePath("Project0-0-1.txt"), g(u"今日特价 Special 12元") + "\r\n");
+}
+
+void TestProjectFile::unreadTextFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("read"); // found without regard to case
+    QTest::newRow("other case") << QByteArray("PROJECT0-0-1.TXT") << true;
+    QTest::newRow("windows path, other case") << QByteArray("C:\\LED\\Project\\project0-0-1.Txt") << true;
+    QTest::newRow("NUL byte") << QByteArray("Project0-0-1.txt\0x", 18) << false;
+    QTest::newRow("outside") << QByteArray("..\\..\\x.txt") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("5000 characters") << QByteArray(5000, 'a') + ".txt" << false;
+    QTest::newRow("a folder") << QByteArray("ExtFile") << false;
+    QTest::newRow("trailing backslash") << QByteArray("Project0-0-1.txt\\") << false;
+}
+
+void TestProjectFile::unreadTextFileIsKept()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("ExtFile"));
+    writeOneTextZone(dir, stored);
+    const QByteArray text = readAll(dir.filePath("Project0-0-1.txt"));
+    QVERIFY(!text.isEmpty());
+
+    Workspace ws;
+    openProject(ws, dir.filePath("Project.zvp"));
+    const ZoneRecord &zone = ws.display().Programs[1].Zones[1];
+    QCOMPARE(zone.Text, read ? textFromFileBytes(text) : QByteArray());
+    SaveProject(ws, ws.ProjectPath);
+
+    // The file is never replaced by the text of a zone that could not read it.
+    QCOMPARE(readAll(dir.filePath("Project0-0-1.txt")), text);
+    const QByteArray key = IniDocument::load(ws.ProjectPath).value(g(u"节目1"), g(u"上分区文件"), {});
+    QCOMPARE(key, read ? toGbk(dir.filePath("Project0-0-1.txt")) : stored);
+
+    // Once the text is changed, the save writes it.
+    ws.display().Programs[1].Zones[1].Text = "new";
+    ws.display().Programs[1].Zones[1].TextUnread = false;
+    SaveProject(ws, ws.ProjectPath);
+    QCOMPARE(readAll(dir.filePath("Project0-0-1.txt")), QByteArray("new\r\n"));
+}
+
+void TestProjectFile::staleTemporariesAreRemoved()
+{
+    QTemporaryDir dir;
+    Workspace ws;
+    setProjectPath(ws, dir.filePath("Project.zvp"));
+    ws.display().ProgramCount = 1;
+    const QStringList stale = {".Project.zvp.Ab12Cd", ".Project0-0-1.txt.x9Y8z7", ".Project0-15-3.txt.QQQQQQ"};
+    const QStringList foreign = {".Other.zvp.Ab12Cd", ".Project.zvp.toolong", ".Project.zvp.ab-12c",
+                                 "Project.zvp.Ab12Cd", ".Notes.txt.Ab12Cd"};
+    for (const QString &name : stale + foreign)
+        writeAll(dir.filePath(name), "x");
+    SaveProject(ws, ws.ProjectPath);
+    for (const QString &name : stale)
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString &name : foreign)
+        QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+}
+
+void TestProjectFile::foreignEncodings_data()
+{
+    const QString program =
+        QStringLiteral("[显示屏参数]\r\n显示屏宽度=256\r\n当前节目数=1\r\n[节目1]\r\n节目名=特价\r\n");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("found"); // in the warning, or in the error when nothing is read
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + program.toUtf8() << "UTF-8" << true;
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    QByteArray bare;
+    for (const QChar c : program) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        bare.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    }
+    QTest::newRow("UTF-16 LE") << le << "UTF-16" << false;
+    QTest::newRow("UTF-16 BE") << be << "UTF-16" << false;
+    QTest::newRow("UTF-16 without BOM") << bare << "UTF-16" << false;
+    QByteArray crOnly = toGbk(program);
+    crOnly.replace("\r\n", "\r");
+    QTest::newRow("CR line ends") << crOnly << QString() << true;
+}
+
+void TestProjectFile::foreignEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, found);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Project.zvp");
+    writeAll(path, bytes);
+    Workspace ws;
+    setProjectPath(ws, path);
+    QStringList warnings;
+    QString error;
+    try {
+        warnings = LoadProject(ws, path);
+    } catch (const Error &e) {
+        error = e.text();
+    }
+    if (!loads) {
+        QVERIFY2(error.contains(found) && error.contains(path), qPrintable(error));
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ws.display().ScreenWidth, 256);
+    QCOMPARE(ws.display().ProgramCount, 1);
+    QCOMPARE(ws.display().Programs[1].ProgramName, g(u"特价"));
+    QCOMPARE(warnings.isEmpty(), found.isEmpty());
+    if (!found.isEmpty())
+        QVERIFY2(warnings.first().contains(found), qPrintable(warnings.first()));
+}
+
+void TestProjectFile::saveOverFolderSaysSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Folder.zvp"));
+    Workspace ws;
+    setProjectPath(ws, dir.filePath("Project.zvp"));
+    QString message;
+    try {
+        saveProjectAs(ws, dir.filePath("Folder.zvp"));
+    } catch (const Error &e) {
+        message = e.text();
+    }
+    QVERIFY2(message.contains(QStringLiteral("是文件夹")), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -175,6 +175,7 @@ private slots:
     void fileStartsWithMagicLine();
     void saveAndLoadFile();
     void smallHandMadeFiles();
+    void spansComeFromTheCellsAlone();
     void badFiles_data();
     void badFiles();
     void missingPictureDataDrawsNothingFromDisk();
@@ -308,10 +309,31 @@ void TestNativeDocument::smallHandMadeFiles()
     QVERIFY(t);
     QCOMPARE(t->cellAt(1, 0).rowSpan(), 2);
     QCOMPARE(t->cellAt(0, 0).firstCursorPosition().block().text(), QString("c"));
+    // Nesting doubles a cell's weight: 14 levels are the most that lay out in time.
     QByteArray deep = "[]";
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 14; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
     NativeDocument::deserialize(document, minimal(deep.mid(1, deep.size() - 2), ""));
+}
+
+// Found by fuzzing: a paragraph whose format carries a cell's row span made
+// the table another shape, which then did not read back.
+void TestNativeDocument::spansComeFromTheCellsAlone()
+{
+    QByteArray bytes = minimal(table(2, 2,
+                                     cell(0, 0, 1, 2, "[{\"p\":[1,5,-1,[[\"a\",2]]]}]") + "," + cell(1, 0, 1, 1, "[]") +
+                                         "," + cell(1, 1, 1, 1, "[]")),
+                               "");
+    bytes.replace("\"12032\":[\"i\",3]}}]", "\"12032\":[\"i\",3]}},{\"t\":2,\"p\":{\"18448\":[\"i\",2]}}]");
+    QTextDocument document;
+    NativeDocument::deserialize(document, bytes);
+    QTextTable *t = QTextCursor(document.begin().next()).currentTable();
+    QVERIFY(t);
+    QCOMPARE(t->cellAt(0, 0).rowSpan(), 1);
+    QCOMPARE(t->cellAt(0, 0).columnSpan(), 2);
+    QTextDocument again;
+    NativeDocument::deserialize(again, NativeDocument::serialize(document));
+    QCOMPARE(again.toPlainText(), document.toPlainText());
 }
 
 void TestNativeDocument::badFiles_data()
@@ -337,10 +359,19 @@ void TestNativeDocument::badFiles_data()
     QTest::newRow("huge table") << minimal(table(100000, 1000, ""), "");
     QTest::newRow("span past the table") << minimal(table(2, 2, cell(1, 1, 2, 1, "[]")), "");
     QTest::newRow("cell outside the table") << minimal(table(2, 2, cell(2, 0, 1, 1, "[]")), "");
+    // Found by fuzzing: overlapping spans were merged into a table that did
+    // not read back.
+    QTest::newRow("cells that overlap") << minimal(table(2, 2, cell(0, 0, 1, 2, "[]") + "," + cell(0, 1, 2, 1, "[]")),
+                                                   "");
     QByteArray deep = "[]";
     for (int i = 0; i < 40; ++i)
         deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
     QTest::newRow("tables nested too deep") << minimal(deep.mid(1, deep.size() - 2), "");
+    deep = "[]";
+    for (int i = 0; i < 15; ++i)
+        deep = "[" + table(1, 1, cell(0, 0, 1, 1, deep)) + "]";
+    QTest::newRow("tables nested past the layout budget") << minimal(deep.mid(1, deep.size() - 2), "");
+    QTest::newRow("more cells than lay out in time") << minimal(table(200, 100, ""), "");
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 131 + 7) & 0xff);

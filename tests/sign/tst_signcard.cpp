@@ -6,11 +6,16 @@
 #include "sign/usbreader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 using namespace lumetra;
 using namespace lumetra::sign;
@@ -206,12 +211,23 @@ private slots:
         QCOMPARE(r.frames.last().kind, FrameKind::TransferLoad);
 
         SignCard card(SignCard::ClassB, 5, dir.path()); // address does not matter for a disk
+        card.beginBatch();
         for (const SignFrame &f : r.frames)
             QVERIFY(card.handle(f, SignCard::Source::UsbFile).isEmpty());
+        // A batch writes the picture and the log at its end, all of it.
+        QVERIFY(!QFile::exists(card.picturePath(1)));
+        card.endBatch();
         p.checkPicture(QImage(card.picturePath(1)));
+        QFile log(dir.filePath(QStringLiteral("frames.jsonl")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count('\n'), r.frames.size());
 
         QVERIFY(!UsbReader::parse(file.left(file.size() - 10)).error.isEmpty());
         QVERIFY(!UsbReader::parse("0101").error.isEmpty());
+        // Cut at a frame boundary: the header still says what is missing.
+        const UsbReader::Result cut = UsbReader::parse(file.left(file.size() - 530));
+        QCOMPARE(cut.frames.size(), r.frames.size() - 1);
+        QVERIFY2(cut.error.contains("announces 1 programs, the file holds 0"), qPrintable(cut.error));
     }
 
     void parametersFromAFile()
@@ -243,6 +259,37 @@ private slots:
 
         QVERIFY(SignParameters::load(dir.filePath(QStringLiteral("missing")), error).isEmpty());
         QVERIFY(!error.isEmpty());
+    }
+
+    // Noise on the line is told and logged a few times a second, with a
+    // count of what was held back, not byte by byte.
+    void noiseFloodIsRateLimited()
+    {
+        QTemporaryDir dir;
+        SignCard card(SignCard::ClassB, 1, dir.path());
+        QTemporaryFile told;
+        QVERIFY(told.open());
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        ::dup2(told.handle(), 2);
+        QRandomGenerator random(17);
+        QByteArray noise(4096, '\0');
+        for (int i = 0; i < 1024; ++i) { // 4 MB
+            for (char &b : noise)
+                b = char(random.bounded(256));
+            card.receive(noise);
+        }
+        card.flushPending();
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+
+        QVERIFY(card.unparsedCount() > 1000);
+        QVERIFY(told.seek(0));
+        const QByteArray text = told.readAll();
+        QVERIFY2(text.size() < 32 * 1024, qPrintable(QString::number(text.size())));
+        QVERIFY2(text.contains("more unparsed pieces"), text.right(300).constData());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("frames.jsonl"))).size() < 32 * 1024);
     }
 
     void picturesNeverReadPastTheBlocks()

@@ -1,6 +1,7 @@
 #include "support/virtualsign.h"
 #include "uifixture.h"
 
+#include "model/gbk.h"
 #include "ui/app/commandtable.h"
 #include "ui/app/inputlock.h"
 #include "ui/app/statuspanels.h"
@@ -196,11 +197,42 @@ private slots:
         QVERIFY(before.contains(true));
         f.window().commands()->toolSend->trigger();
         QCOMPARE(f.prompts().shown, (QStringList{SendQuestion, QStringLiteral("串口数据发送失败。")}));
+        // The port and the system's reason as the box's detail.
+        QCOMPARE(f.prompts().details, QStringList{dir.filePath(QStringLiteral("no-such-port")) +
+                                                  QStringLiteral(": No such file or directory")});
         QVERIFY(!f.window().sendCommands()->progressWindow()->isVisible());
         QList<bool> after;
         for (QAction *action : f.window().commands()->controllerActions())
             after << action->isEnabled();
         QCOMPARE(after, before);
+    }
+
+    // A sign the planes cannot hold is refused before the question and
+    // before the export dialog.
+    void impossibleScreenIsRefused()
+    {
+        WindowFixture f([](const QString &home) {
+            const QString path = home + QStringLiteral("/Project/Project.zvp");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray bytes = file.readAll();
+            file.close();
+            bytes.replace(toGbk(u"显示屏宽度=128"), toGbk(u"显示屏宽度=30000"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        });
+        bool dialogShown = false;
+        f.window().sendCommands()->setModalRunner([&](QDialog &) {
+            dialogShown = true;
+            return int(QDialog::Rejected);
+        });
+        f.window().commands()->toolSend->trigger();
+        f.window().commands()->toolUsb->trigger();
+        QCOMPARE(f.prompts().shown.size(), 2);
+        for (const QString &text : std::as_const(f.prompts().shown))
+            QVERIFY2(text.contains(QStringLiteral("30000×32")), qPrintable(text));
+        QVERIFY(!dialogShown);
+        QVERIFY(f.window().commands()->toolSend->isEnabled());
     }
 
     void noPortNoSend()

@@ -21,6 +21,7 @@ public:
     QStringList shown;      // every message text, in order
     QStringList errors;     // the error boxes among them
     QStringList captions;   // the captions of the boxes that have their own
+    QStringList details;    // the detail texts of the boxes that have one
     QList<bool> answers;    // answers to the questions in turn; Yes when none is left
     QString openPath;       // the file the open dialog returns ("" = Cancel)
     QString savePath;       // the file the save dialog returns
@@ -36,6 +37,12 @@ public:
 
     bool question(QWidget *, const QString &text) override;
     void information(QWidget *, const QString &text) override { shown << text; }
+    void information(QWidget *, const QString &text, const QString &detail) override
+    {
+        shown << text;
+        if (!detail.isEmpty())
+            details << detail;
+    }
     void notice(QWidget *, const QString &caption, const QString &text) override
     {
         captions << caption;

@@ -103,13 +103,18 @@ public:
                 fresh = true;
                 continue;
             }
+            // The spans of a cell come from the table's cells alone: carried
+            // in a paragraph's format they would reshape the table.
+            QTextCharFormat blockChar = node.blockCharFormat;
+            blockChar.clearProperty(QTextFormat::TableCellRowSpan);
+            blockChar.clearProperty(QTextFormat::TableCellColumnSpan);
             if (fresh) {
                 cursor.setBlockFormat(node.blockFormat);
                 // Merged, not set: in a cell the first block's character
                 // format is the cell's own format.
-                cursor.mergeBlockCharFormat(node.blockCharFormat);
+                cursor.mergeBlockCharFormat(blockChar);
             } else {
-                cursor.insertBlock(node.blockFormat, node.blockCharFormat);
+                cursor.insertBlock(node.blockFormat, blockChar);
             }
             fresh = false;
             if (node.list >= 0 && node.list < int(listFormats.size()))

@@ -1,5 +1,7 @@
 #include "content/document/formatcodec.h"
 
+#include "content/document/picturebudget.h"
+
 #include <QBrush>
 #include <QBuffer>
 #include <QColor>
@@ -115,7 +117,7 @@ QJsonValue encodeValue(const QVariant &value)
     return QJsonValue();
 }
 
-bool decodeValue(const QJsonArray &a, QVariant &out)
+bool decodeValue(const QJsonArray &a, QVariant &out, PictureBudget &budget)
 {
     if (a.isEmpty() || !a[0].isString())
         return false;
@@ -148,7 +150,7 @@ bool decodeValue(const QJsonArray &a, QVariant &out)
             return false;
         out = QBrush(color, Qt::BrushStyle(style));
     } else if (tag == "brt" && a.size() == 2 && a[1].isString()) {
-        const QImage image = readPicture(QByteArray::fromBase64(a[1].toString().toLatin1()));
+        const QImage image = readPicture(QByteArray::fromBase64(a[1].toString().toLatin1()), budget);
         if (image.isNull())
             return false;
         out = QBrush(image);
@@ -213,7 +215,7 @@ QJsonObject encodeFormat(const QTextFormat &format)
     return QJsonObject{{"t", format.type()}, {"p", properties}};
 }
 
-bool decodeFormat(const QJsonObject &json, QTextFormat &format)
+bool decodeFormat(const QJsonObject &json, QTextFormat &format, PictureBudget &budget)
 {
     const int type = json.value("t").toInt(-1);
     if (type < QTextFormat::InvalidFormat || type > QTextFormat::UserFormat + 0xfffff)
@@ -229,7 +231,7 @@ bool decodeFormat(const QJsonObject &json, QTextFormat &format)
         if (!ok || id == QTextFormat::ObjectIndex || !it.value().isArray())
             continue;
         QVariant value;
-        if (decodeValue(it.value().toArray(), value))
+        if (decodeValue(it.value().toArray(), value, budget))
             result.setProperty(id, value);
     }
     format = result;
@@ -247,14 +249,14 @@ QByteArray pngBytes(const QImage &image)
     return png;
 }
 
-QImage readPicture(const QByteArray &bytes)
+QImage readPicture(const QByteArray &bytes, PictureBudget &budget)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide || !budget.take(size))
         return {};
     return reader.read();
 }

@@ -7,6 +7,8 @@
 
 namespace lumetra {
 
+class PictureBudget;
+
 // A QTextFormat as JSON: its type and every property whose value is one of
 // the kinds text formats use (numbers, strings, colours, brushes, pens,
 // lengths, tab stops). Properties are keyed by Qt's property numbers, which
@@ -14,13 +16,15 @@ namespace lumetra {
 // never written: it only means something inside one document.
 QJsonObject encodeFormat(const QTextFormat &format);
 
-// False when the JSON is not a format; unknown value kinds are skipped.
-bool decodeFormat(const QJsonObject &json, QTextFormat &format);
+// False when the JSON is not a format; unknown value kinds are skipped (a
+// brush picture beyond the budget too).
+bool decodeFormat(const QJsonObject &json, QTextFormat &format, PictureBudget &budget);
 
 // Pictures in our files are PNG; on reading, anything with a side beyond
-// MaxPictureSide is refused before it is decoded (a hostile file).
+// MaxPictureSide, or beyond what is left of the document's budget, is
+// refused before it is decoded (a hostile file).
 constexpr int MaxPictureSide = 8192;
 QByteArray pngBytes(const QImage &image);
-QImage readPicture(const QByteArray &bytes);
+QImage readPicture(const QByteArray &bytes, PictureBudget &budget);
 
 } // namespace lumetra

@@ -1,7 +1,9 @@
 #include "content/document/nativedocument.h"
 
+#include "content/document/documentbudget.h"
 #include "content/document/documenttree.h"
 #include "content/document/formatcodec.h"
+#include "content/document/picturebudget.h"
 #include "model/error.h"
 #include "model/savefile.h"
 
@@ -27,7 +29,6 @@ const QString ReadError = QStringLiteral("文件读错误。");
 
 // Limits against hostile files; far beyond anything the editor makes.
 constexpr int MaxDepth = 32;
-constexpr int MaxTableCells = 200000;
 constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 
 class Writer
@@ -89,6 +90,7 @@ class Reader
 public:
     std::vector<QTextFormat> formats;
     int listCount = 0;
+    QString limit; // the budget a table passed
 
     bool format(const QJsonValue &value, QTextFormat &out) const
     {
@@ -156,11 +158,21 @@ private:
         QTextFormat tableFormat;
         table.rows = object.value("rows").toInt(-1);
         table.columns = object.value("cols").toInt(-1);
-        if (table.rows <= 0 || table.columns <= 0 || qint64(table.rows) * table.columns > MaxTableCells)
+        if (table.rows <= 0 || table.columns <= 0)
             return false;
+        // Refused at once, before its cells are read.
+        if (qint64(table.rows) * table.columns > DocumentBudget::MaxTableCells) {
+            DocumentBudget::Counts counts;
+            counts.cells = qint64(table.rows) * table.columns;
+            limit = DocumentBudget::check(counts);
+            return false;
+        }
         if (!format(object.value("f"), tableFormat) || !tableFormat.isTableFormat())
             return false;
         table.format = tableFormat.toTableFormat();
+        // Every place of the grid belongs to one cell at most: overlapping
+        // spans would be merged into a table that does not read back.
+        std::vector<bool> taken(std::size_t(table.rows) * std::size_t(table.columns), false);
         for (const QJsonValue &cellValue : object.value("cells").toArray()) {
             const QJsonObject c = cellValue.toObject();
             DocCell cell;
@@ -172,6 +184,13 @@ private:
                 cell.rowSpan < 1 || cell.rowSpan > table.rows - cell.row || cell.columnSpan < 1 ||
                 cell.columnSpan > table.columns - cell.column)
                 return false;
+            for (int r = cell.row; r < cell.row + cell.rowSpan; ++r)
+                for (int k = cell.column; k < cell.column + cell.columnSpan; ++k) {
+                    const std::size_t place = std::size_t(r) * std::size_t(table.columns) + std::size_t(k);
+                    if (taken[place])
+                        return false;
+                    taken[place] = true;
+                }
             QTextFormat cellFormat;
             if (!format(c.value("f"), cellFormat) || !cellFormat.isCharFormat())
                 return false;
@@ -238,9 +257,10 @@ void NativeDocument::deserialize(QTextDocument &document, const QByteArray &byte
     const QJsonObject top = json.object();
 
     Reader reader;
+    PictureBudget pictures;
     for (const QJsonValue &value : top.value("formats").toArray()) {
         QTextFormat format;
-        if (!decodeFormat(value.toObject(), format))
+        if (!decodeFormat(value.toObject(), format, pictures))
             throw Error(ReadError);
         reader.formats.push_back(format);
     }
@@ -257,15 +277,21 @@ void NativeDocument::deserialize(QTextDocument &document, const QByteArray &byte
         throw Error(ReadError);
     tree.rootFormat = root.toFrameFormat();
     if (!reader.nodes(top.value("body"), tree.body, 0))
-        throw Error(ReadError);
+        throw Error(ReadError, QString(), reader.limit);
+    // Too much to lay out in time is refused before anything is built.
+    if (const QString limit = DocumentBudget::check(tree); !limit.isEmpty())
+        throw Error(ReadError, QString(), limit);
 
     QHash<QString, QImage> images;
     for (const QJsonValue &value : top.value("images").toArray()) {
         const QJsonObject image = value.toObject();
         const QString name = image.value("name").toString();
         if (!name.isEmpty())
-            images.insert(name, readPicture(QByteArray::fromBase64(image.value("data").toString().toLatin1())));
+            images.insert(name,
+                          readPicture(QByteArray::fromBase64(image.value("data").toString().toLatin1()), pictures));
     }
+    if (pictures.exceeded())
+        throw Error(ReadError, QString(), PictureBudget::message());
 
     const QJsonObject settings = top.value("document").toObject();
     document.clear();
@@ -309,7 +335,7 @@ void NativeDocument::load(QTextDocument &document, const QString &path)
     try {
         deserialize(document, bytes);
     } catch (const Error &error) {
-        throw Error(error.text(), path);
+        throw Error(error.text(), path, error.detail());
     }
 }
 

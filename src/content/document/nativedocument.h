@@ -17,8 +17,9 @@ public:
     static constexpr int Version = 1;
 
     static QByteArray serialize(const QTextDocument &document);
-    // Replaces the document's content; on error (Error "文件读错误。") the
-    // document is left as it was.
+    // Replaces the document's content; on error (Error "文件读错误。", with
+    // the limit as its detail when the document holds more than can be laid
+    // out in time) the document is left as it was.
     static void deserialize(QTextDocument &document, const QByteArray &bytes);
 
     // Written atomically; Error names the file.

@@ -1,5 +1,7 @@
 #include "content/rtf/rtfpicture.h"
 
+#include "content/document/picturebudget.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -74,7 +76,7 @@ QSize RtfPicture::displaySize(QSize pixels) const
     return QSize(std::clamp(int(std::lround(w)), 1, MaxSide), std::clamp(int(std::lround(h)), 1, MaxSide));
 }
 
-bool RtfPicture::finish(QImage &image, QSize &size) const
+bool RtfPicture::finish(QImage &image, QSize &size, PictureBudget &budget) const
 {
     if (m_kind == Kind::Png || m_kind == Kind::Jpeg) {
         QBuffer buffer;
@@ -82,7 +84,7 @@ bool RtfPicture::finish(QImage &image, QSize &size) const
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, m_kind == Kind::Png ? "png" : "jpeg");
         const QSize pixels = reader.size();
-        if (pixels.isValid() && pixels.width() <= MaxSide && pixels.height() <= MaxSide) {
+        if (pixels.isValid() && pixels.width() <= MaxSide && pixels.height() <= MaxSide && budget.take(pixels)) {
             image = reader.read();
             if (!image.isNull()) {
                 size = displaySize(image.size());
@@ -95,8 +97,13 @@ bool RtfPicture::finish(QImage &image, QSize &size) const
     if (m_kind == Kind::Metafile)
         pixels = QSize(int(m_width * 96.0 / 2540.0), int(m_height * 96.0 / 2540.0));
     size = displaySize(pixels);
-    // The frame is drawn small for a huge picture and scaled up by the layout.
+    // The frame is drawn small for a huge picture and scaled up by the layout;
+    // past the budget not even that.
     const QSize frame = size.boundedTo(QSize(1024, 1024));
+    if (budget.exceeded() || !budget.take(frame)) {
+        image = QImage();
+        return false;
+    }
     image = QImage(frame, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -7,6 +7,8 @@
 
 namespace lumetra {
 
+class PictureBudget;
+
 // One \pict group: its kind, sizes and data, hexadecimal or \bin.
 class RtfPicture
 {
@@ -20,8 +22,9 @@ public:
 
     // The picture and its size in the document (pixels). PNG and JPEG are
     // decoded; a metafile or other kind becomes an empty frame of its size.
-    // False when PNG or JPEG data does not decode (the frame stands in).
-    bool finish(QImage &image, QSize &size) const;
+    // False when PNG or JPEG data does not decode (the frame stands in), or
+    // when the document's picture budget is spent (nothing stands in).
+    bool finish(QImage &image, QSize &size, PictureBudget &budget) const;
 
 private:
     enum class Kind { Unknown, Png, Jpeg, Metafile };

@@ -7,6 +7,8 @@
 #include <QTextFrame>
 #include <QUrl>
 
+#include <utility>
+
 namespace lumetra {
 
 namespace {
@@ -98,6 +100,8 @@ bool RtfReader::read(QTextDocument &document, QByteArrayView rtf)
 bool RtfReader::parse()
 {
     for (;;) {
+        if (!m_limit.isEmpty())
+            return true; // more than can be laid out: stop reading
         const RtfToken token = m_tokenizer->next();
         if (token.type == RtfToken::Type::End)
             return false;
@@ -602,13 +606,26 @@ void RtfReader::flushText()
         m_runs.back().text += clean;
     else
         m_runs.push_back({m_textState, clean, QString(), QSize()});
+    // One endless paragraph is stopped as it grows, not when it ends.
+    m_pendingCharacters += clean.size();
+    checkBudget(
+        {m_counts.characters + m_pendingCharacters, m_counts.paragraphs, m_counts.runs + qint64(m_runs.size()), 0});
+}
+
+void RtfReader::checkBudget(const DocumentBudget::Counts &counts)
+{
+    if (m_limit.isEmpty()) {
+        m_limit = DocumentBudget::check(counts);
+        if (!m_limit.isEmpty())
+            fail(m_limit);
+    }
 }
 
 void RtfReader::addPicture()
 {
     QImage image;
     QSize size;
-    if (!m_picture->finish(image, size))
+    if (!m_picture->finish(image, size, m_pictureBudget))
         fail(QStringLiteral("a picture does not decode"));
     const RtfCharState &s = state().character;
     if (s.hidden)
@@ -654,6 +671,10 @@ void RtfReader::endParagraph(int level, bool always)
         }
     }
     m_runs.clear();
+    m_counts.characters += std::exchange(m_pendingCharacters, 0) + 1;
+    m_counts.runs += qint64(node.runs.size());
+    ++m_counts.paragraphs;
+    checkBudget(m_counts);
     m_tables->container(level).push_back(std::move(node));
 }
 
@@ -762,6 +783,15 @@ void RtfReader::apply()
     }
     if (m_body.empty())
         return;
+    DocTree tree;
+    tree.body = std::move(m_body);
+    tree.lists = m_lists;
+    m_body.clear();
+    // Too much to lay out in time is refused before anything is built.
+    if (m_limit.isEmpty())
+        m_limit = DocumentBudget::check(tree);
+    if (!m_limit.isEmpty())
+        return fail(m_limit);
     for (const auto &[name, image] : m_images)
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextCursor cursor(m_document);
@@ -769,11 +799,7 @@ void RtfReader::apply()
     // The import adds to what the document holds.
     if (!m_document->isEmpty())
         cursor.insertBlock();
-    DocTree tree;
-    tree.body = std::move(m_body);
-    tree.lists = m_lists;
     buildTree(cursor, tree);
-    m_body.clear();
 }
 
 } // namespace lumetra

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "content/document/documentbudget.h"
 #include "content/document/documenttree.h"
+#include "content/document/picturebudget.h"
 #include "content/rtf/rtfcodepages.h"
 #include "content/rtf/rtffonttable.h"
 #include "content/rtf/rtfgroupstate.h"
@@ -36,6 +38,12 @@ public:
 
     // Why the last read failed, for diagnostics (not shown to the user).
     const QString &errorString() const { return m_error; }
+    // The limit a document passed, for the user: the document's pictures
+    // (the pictures past it are left out), or its size (nothing is added).
+    QString limitExceeded() const
+    {
+        return !m_limit.isEmpty() ? m_limit : m_pictureBudget.exceeded() ? PictureBudget::message() : QString();
+    }
 
 private:
     struct PendingRun
@@ -51,6 +59,10 @@ private:
     std::vector<RtfGroupState> m_stack;
     RtfGroupState m_final; // the root group's state once it has closed
     QString m_error;
+    QString m_limit; // the size limit passed: nothing is added
+    PictureBudget m_pictureBudget;
+    DocumentBudget::Counts m_counts; // what the paragraphs read so far hold
+    qint64 m_pendingCharacters = 0;  // in the paragraph not yet ended
 
     int m_ansiCodePage = RtfCodePages::Default;
     int m_defaultFont = 0;
@@ -101,6 +113,8 @@ private:
     void decodeBytes();
     void flushText();
     void addPicture();
+    // Sets the limit (and the fault) once the counts pass the budget.
+    void checkBudget(const DocumentBudget::Counts &counts);
     void endParagraph(int level, bool always);
     QTextCharFormat charFormat(const RtfCharState &s) const;
     QTextBlockFormat blockFormat(const RtfParaState &p) const;

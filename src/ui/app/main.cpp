@@ -1,6 +1,7 @@
 #include "content/textfaces.h"
 #include "model/apphome.h"
 #include "model/error.h"
+#include "model/savefile.h"
 #include "model/uilanguage.h"
 #include "model/version.h"
 #include "ui/app/launchoptions.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    ignoreFileSizeSignal();
     LumetraApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::setApplicationName(QStringLiteral("Lumetra"));

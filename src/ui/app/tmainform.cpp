@@ -425,7 +425,7 @@ void TMAINForm::showEvent(QShowEvent *event)
         m_preview->moveAll(m_navigator->TemplateLeft, m_navigator->TemplateTop);
         ws.FirstShow = false;
         try {
-            LoadProject(ws, ws.ProjectPath);
+            showLoadWarnings(LoadProject(ws, ws.ProjectPath));
         } catch (const Error &error) {
             // The editor still starts, on an empty display of the file's default size.
             ws.WorkingSettings.ScreenWidth = 128;
@@ -530,17 +530,24 @@ void TMAINForm::openFile(QString path)
         QFile file(path);
         if (!file.exists() && !file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("无法读取文件 \"%1\"：%2").arg(path, file.errorString()), path);
-        openProject(ws, path);
+        const QStringList warnings = openProject(ws, path);
         m_navigator->resetTree();
         m_tree->setCurrentItem(m_tree->root());
         m_navigator->buildTree();
         ws.ModifiedFlag = 0;
         m_unsavedNewProject = false;
+        showLoadWarnings(warnings);
     } catch (const Error &error) {
         // The project open before stays open, unchanged.
         m_prompts->error(this, error.text());
     }
     showFirstProgramAfterOpen();
+}
+
+void TMAINForm::showLoadWarnings(const QStringList &warnings)
+{
+    if (!warnings.isEmpty())
+        m_prompts->information(this, warnings.join(QLatin1Char('\n')));
 }
 
 void TMAINForm::showFirstProgramAfterOpen()
@@ -673,7 +680,10 @@ void TMAINForm::Open()
         } else {
             const ZoneView view = m_rendering->show(ws, program, slot);
             if (view.importFailed)
-                m_prompts->notice(this, RichTextZone::importFailedTitle(), RichTextZone::importFailedText());
+                m_prompts->notice(this, RichTextZone::importFailedTitle(),
+                                  view.importLimit.isEmpty()
+                                      ? RichTextZone::importFailedText()
+                                      : RichTextZone::importFailedText() + QLatin1Char('\n') + view.importLimit);
             if (view.documentLoaded)
                 ws.StatusPanels[6] = view.documentPath;
             refreshStatus();

@@ -109,6 +109,7 @@ private:
     void Combo1Change(const QString &port);
     bool askToSaveChanges();
     void showFirstProgramAfterOpen();
+    void showLoadWarnings(const QStringList &warnings);
     bool runSave(const QString &path, bool asNewPath);
 
     QString m_home;

@@ -45,6 +45,17 @@ void UserPrompts::information(QWidget *parent, const QString &text)
     box.exec();
 }
 
+void UserPrompts::information(QWidget *parent, const QString &text, const QString &detail)
+{
+    if (detail.isEmpty()) {
+        information(parent, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, parent);
+    box.setDetailedText(detail);
+    box.exec();
+}
+
 void UserPrompts::notice(QWidget *parent, const QString &caption, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);

@@ -29,6 +29,9 @@ public:
     virtual int questionYesNoCancel(QWidget *parent, const QString &caption, const QString &text);
     // Information box with OK.
     virtual void information(QWidget *parent, const QString &text);
+    // The same with a detail text (a port's name and the system's reason);
+    // without one it is the box above.
+    virtual void information(QWidget *parent, const QString &text, const QString &detail);
     // Information box with OK under a caption of its own ("信息提示").
     virtual void notice(QWidget *parent, const QString &caption, const QString &text);
     // Confirmation box with the single button Yes ("保存成功!").

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/workspace.h"
 #include "layout/zonelayout.h"
+#include "model/workspace.h"
 
 #include <QObject>
 

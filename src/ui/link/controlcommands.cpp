@@ -60,7 +60,7 @@ void ControlCommands::report(const CommandOutcome &outcome, const QString &comma
     if (outcome.Answered)
         reportDone(command);
     else if (!outcome.Message.isEmpty())
-        m_parts.prompts().information(m_parts.window, outcome.Message);
+        m_parts.prompts().information(m_parts.window, outcome.Message, outcome.Detail);
 }
 
 void ControlCommands::power(bool on)

@@ -4,6 +4,7 @@
 #include "link/presendcheck.h"
 #include "link/programsender.h"
 #include "model/error.h"
+#include "model/screenbounds.h"
 #include "ui/app/inputlock.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
@@ -98,6 +99,7 @@ void SendCommands::TBXItem7Click()
         ws.ReplyCount = 0;
         ws.ReplyAddressSource = 2;
         selectFirstProgram();
+        ScreenBounds::require(ws.WorkingSettings);
         checkBeforeSending();
         if (!prompts.question(window, QStringLiteral("请确定是否发送当前这些节目到显示屏内?\r\n"
                                                      "发送按'Yes',不发送按'NO'.")))
@@ -115,6 +117,7 @@ void SendCommands::sendThrough(ControllerPort &port)
     QWidget *window = m_parts.window;
     UserPrompts &prompts = m_parts.prompts();
     try {
+        ScreenBounds::require(m_parts.workspace->WorkingSettings);
         DISBUTTON();
         m_progress->reset();
         if (!m_progress->isVisible())
@@ -126,7 +129,7 @@ void SendCommands::sendThrough(ControllerPort &port)
     } catch (const Error &e) {
         // A port error carries "串口数据发送失败。"; a zone bitmap that
         // cannot be written says so itself rather than blaming the port.
-        prompts.information(window, e.text().isEmpty() ? sendFailedMessage() : e.text());
+        prompts.information(window, e.text().isEmpty() ? sendFailedMessage() : e.text(), e.detail());
         if (m_progress->isVisible())
             m_progress->close();
         ENBUTTON();
@@ -195,6 +198,8 @@ void SendCommands::TBXItem13Click()
 {
     Workspace &ws = *m_parts.workspace;
     selectFirstProgram();
+    if (const QString problem = ScreenBounds::problem(ws.WorkingSettings); !problem.isEmpty())
+        return m_parts.prompts().information(m_parts.window, problem);
     checkBeforeSending();
     DISBUTTON();
     {

@@ -110,7 +110,7 @@ void TFLight::Button1Click()
     if (outcome.Answered)
         m_context.done(QStringLiteral("亮度调节"));
     else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 } // namespace lumetra

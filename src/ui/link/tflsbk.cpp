@@ -37,7 +37,7 @@ void TF_LSBK::Button1Click()
     if (outcome.Answered)
         m_context.done(QStringLiteral("流水边框"));
     else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 } // namespace lumetra

@@ -218,7 +218,7 @@ void TF_SET1::BitBtn2Click()
     if (outcome.Answered)
         m_context.done(QStringLiteral("发送到控制卡"));
     else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 void TF_SET1::BitBtn5Click()
@@ -236,7 +236,7 @@ void TF_SET1::BitBtn5Click()
         m_context.done(QStringLiteral("读控制卡内设置"));
     } else {
         const bool portError = outcome.Message == sendFailedMessage();
-        m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage());
+        m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage(), outcome.Detail);
         if (!portError) {
             m_ui->BitBtn5->setEnabled(true);
             return;
@@ -267,7 +267,7 @@ void TF_SET1::Button4Click()
     prepareLink(1);
     const CommandOutcome outcome = HardwareLink::SendTest(m_context.port->link(), *m_context.workspace);
     if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 void TF_SET1::Button2Click()
@@ -277,7 +277,7 @@ void TF_SET1::Button2Click()
     if (outcome.Answered)
         m_context.prompts().notice(this, QStringLiteral("信息提示"), outcome.Message);
     else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
     else
         m_ui->Button2->setText(QStringLiteral("通讯测试"));
 }

@@ -109,7 +109,7 @@ void TFSETTIMER::Button1Click()
     if (outcome.Answered)
         m_context.done(QStringLiteral("开关机及校准时间"));
     else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message);
+        m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
 } // namespace lumetra
