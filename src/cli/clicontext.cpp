@@ -34,7 +34,7 @@ void CliContext::openLikeTheWindow(const QString &project)
 
 void CliContext::takeDisplaySettings()
 {
-    static_cast<DisplaySettings &>(m_workspace.WorkingSettings) = m_workspace.display();
+    refreshWorkingSettings(m_workspace);
 }
 
 } // namespace lumetra::cli

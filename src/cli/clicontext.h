@@ -21,7 +21,7 @@ public:
     // Throws Error when the file is missing or cannot be read.
     void openLikeTheWindow(const QString &project);
     // The working settings from the display, as the window refreshes them
-    // when a send or an export selects program 1 first.
+    // when a send or an export selects program 1 first (refreshWorkingSettings).
     void takeDisplaySettings();
 
     QTextStream &out() { return m_out; }

@@ -34,9 +34,7 @@ int SendCommand::run(CliContext &context, const QStringList &args)
     Workspace &ws = context.workspace();
     ws.ComPort.PortName = (port.isEmpty() ? PortSettings::linkPortName(ws.display()) : port).toLocal8Bit();
     ws.ComPort.BaudRate = PortSettings::appliedBaudRate(ws.display().BaudRate);
-    ws.ReplyBuffer.clear();
-    ws.ReplyCount = 0;
-    ws.ReplyAddressSource = 2;
+    ws.resetReplies();
 
     PortTransport transport;
     ControllerLink link(ws, transport);

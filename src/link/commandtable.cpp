@@ -20,27 +20,27 @@ CommandEntry CommandEntry::of(CommandKind kind)
     switch (kind) {
     case CommandKind::ProgramIndex:
     case CommandKind::ProgramData:
-        return row(2, NA::Silent, PE::PassToCaller);
+        return row(ReplyToTargetSelector, NA::Silent, PE::PassToCaller);
     case CommandKind::TransferLoad:
-        return row(2, NA::Message, PE::PassToCaller);
+        return row(ReplyToTargetSelector, NA::Message, PE::PassToCaller);
     case CommandKind::Brightness:
     case CommandKind::Border:
     case CommandKind::Timer:
     case CommandKind::Power:
     case CommandKind::Pause:
-        return row(2, NA::Message, PE::Message);
+        return row(ReplyToTargetSelector, NA::Message, PE::Message);
     case CommandKind::ScreenSet:
-        return row(0, NA::Message, PE::Message);
+        return row(ReplyToCardAddress, NA::Message, PE::Message);
     case CommandKind::UnitBoardTest:
-        return row(1, NA::MessageUnlessAllCards, PE::Message);
+        return row(ReplyToTestAddress, NA::MessageUnlessAllCards, PE::Message);
     case CommandKind::CommunicationTest:
-        return row(1, NA::MessageUnlessAllCards, PE::Silent);
+        return row(ReplyToTestAddress, NA::MessageUnlessAllCards, PE::Silent);
     case CommandKind::ReadParameters:
-        return row(0, NA::Message, PE::Message, true);
+        return row(ReplyToCardAddress, NA::Message, PE::Message, true);
     case CommandKind::Probe:
-        return row(2, NA::Silent, PE::Silent);
+        return row(ReplyToTargetSelector, NA::Silent, PE::Silent);
     }
-    return row(2, NA::Message, PE::Message);
+    return row(ReplyToTargetSelector, NA::Message, PE::Message);
 }
 
 QString CommandEntry::noAnswerText(bool testAddressIsAllCards) const

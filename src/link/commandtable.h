@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/workspace.h"
+
 #include <QString>
 
 namespace lumetra {
@@ -28,7 +30,7 @@ enum class PortErrorPolicy { PassToCaller, Message, Silent };
 // carry (ReplyAddressSource), and how failures are reported.
 struct CommandEntry
 {
-    int ReplyAddressSource = 2;
+    int ReplyAddressSource = ReplyToTargetSelector;
     bool ParameterReply = false;
     NoAnswerPolicy NoAnswer = NoAnswerPolicy::Message;
     PortErrorPolicy PortError = PortErrorPolicy::Message;

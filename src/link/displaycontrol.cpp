@@ -1,8 +1,8 @@
 #include "link/displaycontrol.h"
 
+#include "model/displaykeys.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
-#include "model/projectkeys.h"
 
 namespace lumetra {
 
@@ -13,12 +13,11 @@ uint8_t byteOf(int value)
     return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);
 }
 
-void writeDisplayKeys(const QString &defaultProject, const std::vector<std::pair<const char16_t *, int>> &keys)
+void writeDisplayKeys(const QString &defaultProject, const DisplayRecord &display,
+                      std::initializer_list<DisplayField> fields)
 {
     IniDocument ini = IniDocument::load(defaultProject);
-    const QByteArray &section = ProjectKeys::get().DisplayParams;
-    for (const auto &[key, value] : keys)
-        ini.setValue(section, toGbk(QStringView(key)), QByteArray::number(value));
+    writeDisplayFields(ini, display, fields);
     ini.save(defaultProject);
 }
 
@@ -58,10 +57,9 @@ void DisplayControl::saveTimer(WorkspaceState &state, const QString &defaultProj
     d.PowerOnMinute = byteOf(times.OnMinute);
     d.PowerOffHour = byteOf(times.OffHour);
     d.PowerOffMinute = byteOf(times.OffMinute);
-    writeDisplayKeys(defaultProject, {{u"开机时间小时", d.PowerOnHour},
-                                      {u"开机时间分钟", d.PowerOnMinute},
-                                      {u"关机时间小时", d.PowerOffHour},
-                                      {u"关机时间分钟", d.PowerOffMinute}});
+    writeDisplayKeys(defaultProject, d,
+                     {&DisplayRecord::PowerOnHour, &DisplayRecord::PowerOnMinute, &DisplayRecord::PowerOffHour,
+                      &DisplayRecord::PowerOffMinute});
     WorkingSettingsRecord &w = state.WorkingSettings;
     w.PowerOnHour = d.PowerOnHour;
     w.PowerOnMinute = d.PowerOnMinute;
@@ -79,12 +77,10 @@ void DisplayControl::saveBrightness(WorkspaceState &state, const QString &defaul
     d.NightBrightnessMinute = byteOf(values.NightMinute);
     d.DayBrightness = byteOf(values.DayBrightness);
     d.NightBrightness = byteOf(values.NightBrightness);
-    writeDisplayKeys(defaultProject, {{u"白天亮度", d.DayBrightness},
-                                      {u"晚上亮度", d.NightBrightness},
-                                      {u"白天亮度时间小时", d.DayBrightnessHour},
-                                      {u"白天亮度时间分钟", d.DayBrightnessMinute},
-                                      {u"晚上亮度时间小时", d.NightBrightnessHour},
-                                      {u"晚上亮度时间分钟", d.NightBrightnessMinute}});
+    writeDisplayKeys(defaultProject, d,
+                     {&DisplayRecord::DayBrightness, &DisplayRecord::NightBrightness, &DisplayRecord::DayBrightnessHour,
+                      &DisplayRecord::DayBrightnessMinute, &DisplayRecord::NightBrightnessHour,
+                      &DisplayRecord::NightBrightnessMinute});
     WorkingSettingsRecord &w = state.WorkingSettings;
     w.DayBrightnessHour = d.DayBrightnessHour;
     w.DayBrightnessMinute = d.DayBrightnessMinute;

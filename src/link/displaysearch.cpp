@@ -25,9 +25,7 @@ QString DisplaySearch::run(ControllerLink &link, WorkspaceState &state, const QS
         report(0, noSerialPortMessage());
         return QString();
     }
-    state.ReplyBuffer.clear();
-    state.ReplyCount = 0;
-    state.ReplyAddressSource = 2;
+    state.resetReplies();
     int progress = 0;
     report(progress, QString());
     const QString notFound = QStringLiteral("没有找到显示屏,请检查硬件和通讯线。");

@@ -105,9 +105,7 @@ void FleetRun::runSign(int index, const Job &job)
         d.CardAddress = sign.Address;
         state.ComPort.PortName = sign.Port.toLocal8Bit();
         state.ComPort.BaudRate = PortSettings::appliedBaudRate(d.BaudRate);
-        state.ReplyBuffer.clear();
-        state.ReplyCount = 0;
-        state.ReplyAddressSource = 2;
+        state.resetReplies();
         PortTransport transport;
         ControllerLink link(state, transport);
         link.selectors().TargetIndex = sign.Address - 1;

@@ -1,6 +1,7 @@
 #include "link/portsettings.h"
 
 #include "link/linkmessages.h"
+#include "model/displaykeys.h"
 #include "model/error.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
@@ -36,11 +37,8 @@ QString PortSettings::ApplayCom(WorkspaceState &state, const QString &defaultPro
     const QString portName = linkPortName(d);
     state.ComPort.PortName = portName.toLocal8Bit();
 
-    const ProjectKeys &k = ProjectKeys::get();
     IniDocument ini = IniDocument::load(defaultProject);
-    ini.setValue(k.LinkSection, toGbk(u"通讯类型"), QByteArray::number(d.LinkType));
-    ini.setValue(k.SerialSection, toGbk(u"串口"), d.SerialPort);
-    ini.setValue(k.SerialSection, toGbk(u"波特率"), QByteArray::number(d.BaudRate));
+    writeDisplayFields(ini, d, {&DisplayRecord::LinkType, &DisplayRecord::SerialPort, &DisplayRecord::BaudRate});
     writeNetworkKeys(ini, d);
     ini.save(defaultProject);
 

@@ -24,9 +24,9 @@ void ReplyHandler::clearBuffer()
 int ReplyHandler::expectedAddress() const
 {
     switch (m_state.ReplyAddressSource) {
-    case 0:
+    case ReplyToCardAddress:
         return m_state.display().CardAddress;
-    case 1:
+    case ReplyToTestAddress:
         return m_selectors.TestAddressIndex + 1;
     default:
         return m_selectors.TargetIndex + 1;
@@ -37,11 +37,11 @@ bool ReplyHandler::acknowledgementAccepted(const QByteArray &b) const
 {
     if (static_cast<uint8_t>(b[0]) != AcknowledgementByte)
         return false;
-    if (m_selectors.TargetIndex == BroadcastItem && m_state.ReplyAddressSource != 1)
+    if (m_selectors.TargetIndex == BroadcastItem && m_state.ReplyAddressSource != ReplyToTestAddress)
         return true;
     // Screen parameters sent to all cards: each card answers with its own
     // address, and none has 129.
-    if (m_state.ReplyAddressSource == 0 && m_state.display().CardAddress > 128)
+    if (m_state.ReplyAddressSource == ReplyToCardAddress && m_state.display().CardAddress > 128)
         return true;
     return static_cast<uint8_t>(b[1]) == expectedAddress();
 }

@@ -191,4 +191,33 @@ void InitLedDispJiemu(Workspace &workspace)
     InitLedDispJiemu(static_cast<WorkspaceState &>(workspace));
 }
 
+void refreshWorkingSettings(WorkspaceState &state)
+{
+    const DisplayRecord &d = state.display();
+    WorkingSettingsRecord &s = state.WorkingSettings;
+    s.ScreenWidth = d.ScreenWidth;
+    s.ScreenHeight = d.ScreenHeight;
+    s.ColorType = d.ColorType;
+    s.GrayLevel = d.GrayLevel;
+    s.RefreshRate = d.RefreshRate;
+    s.CardModel = d.CardModel;
+    s.UsbCarriesSettings = d.UsbCarriesSettings;
+    s.CardAddress = d.CardAddress;
+    s.PowerOnHour = d.PowerOnHour;
+    s.PowerOnMinute = d.PowerOnMinute;
+    s.PowerOffHour = d.PowerOffHour;
+    s.PowerOffMinute = d.PowerOffMinute;
+    s.DayBrightnessHour = d.DayBrightnessHour;
+    s.DayBrightnessMinute = d.DayBrightnessMinute;
+    s.NightBrightnessHour = d.NightBrightnessHour;
+    s.NightBrightnessMinute = d.NightBrightnessMinute;
+    s.DayBrightness = d.DayBrightness;
+    s.NightBrightness = d.NightBrightness;
+    s.ColorThreshold = d.ColorThreshold;
+    s.DataLogic = d.DataLogic;
+    s.OeLogic = d.OeLogic;
+    s.PowerOnText = d.PowerOnText;
+    s.LinkType = d.LinkType;
+}
+
 } // namespace lumetra

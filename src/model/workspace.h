@@ -21,6 +21,13 @@ struct SerialComponentSettings
 
 inline constexpr int StatusPanelCount = 10;
 
+// Which selector gives the address an acknowledgement must carry.
+enum ReplyAddressSourceKind : int32_t {
+    ReplyToCardAddress = 0,    // the display's CardAddress
+    ReplyToTestAddress = 1,    // the hardware dialog's test-address selector
+    ReplyToTargetSelector = 2, // the main window's target selector
+};
+
 // Everything of the editing state that can be copied: a load works on a copy
 // and is taken over only when it succeeds.
 struct WorkspaceState
@@ -61,9 +68,18 @@ struct WorkspaceState
     int32_t ReplyCode = 0;
     QByteArray ReplyBuffer;
     int32_t ReplyCount = 0;
-    int32_t ReplyAddressSource = 2;
+    int32_t ReplyAddressSource = ReplyToTargetSelector;
 
     WorkspaceState();
+
+    // The reply state as every main-window command leaves it before it opens
+    // the port: nothing received, answers checked against the target selector.
+    void resetReplies()
+    {
+        ReplyBuffer.clear();
+        ReplyCount = 0;
+        ReplyAddressSource = ReplyToTargetSelector;
+    }
 
     DisplayRecord &display() { return Displays.at(static_cast<std::size_t>(CurrentDisplay)); }
     const DisplayRecord &display() const { return Displays.at(static_cast<std::size_t>(CurrentDisplay)); }
@@ -94,6 +110,13 @@ private:
 // Sets ProjectFolder, ProjectFileName, ProjectPath and ProjectBaseName from a
 // full file name, as Open and Save As do.
 void setProjectPath(WorkspaceState &state, const QString &fullPath);
+
+// The working settings refreshed from the current display, as every showing
+// of a display, program or zone does: sizes, colour, grey, refresh, card
+// class, USB settings, address, the power and brightness times and levels,
+// threshold, logic levels, power-on text and link type. The user, password
+// and module type are the load's to set.
+void refreshWorkingSettings(WorkspaceState &state);
 
 // Resets the current display to its defaults. The overload on the state
 // leaves the planes to the caller.

@@ -1,5 +1,6 @@
 #include "project/hardwaresettings.h"
 
+#include "model/displaykeys.h"
 #include "model/gbk.h"
 #include "model/inidocument.h"
 #include "model/projectkeys.h"
@@ -23,9 +24,7 @@ QString statusUser(const QByteArray &user)
 
 void writePortKeys(IniDocument &ini, const DisplayRecord &d)
 {
-    const ProjectKeys &k = ProjectKeys::get();
-    ini.setValue(k.SerialSection, g(u"串口"), d.SerialPort);
-    ini.setValue(k.SerialSection, g(u"波特率"), QByteArray::number(d.BaudRate));
+    writeDisplayFields(ini, d, {&DisplayRecord::SerialPort, &DisplayRecord::BaudRate});
 }
 
 } // namespace
@@ -120,39 +119,37 @@ void HardwareSettings::saveParameters(WorkspaceState &state, const QString &defa
     adaptZonesToSize(d, state.WorkingProgramCount, d.ScreenWidth, d.ScreenHeight);
 
     const ProjectKeys &k = ProjectKeys::get();
-    const QByteArray &P = k.DisplayParams;
     IniDocument ini = IniDocument::load(defaultProject);
-    ini.setValue(P, g(u"显示屏"), d.DisplayName);
-    ini.setValue(P, g(u"显示屏宽度"), QByteArray::number(d.ScreenWidth));
-    ini.setValue(P, g(u"显示屏高度"), QByteArray::number(d.ScreenHeight));
-    ini.setValue(P, g(u"显示屏颜色类型"), QByteArray::number(d.ColorType));
-    ini.setValue(P, g(u"显示屏灰度"), QByteArray::number(d.GrayLevel));
-    ini.setValue(P, g(u"控制卡型号"), d.CardModel);
-    ini.setValue(P, g(u"控制卡地址"), QByteArray::number(d.CardAddress));
-    ini.setValue(P, g(u"u盘"), QByteArray::number(d.UsbCarriesSettings));
-    ini.setValue(P, g(u"颜色阀值"), QByteArray::number(d.ColorThreshold));
-    ini.setValue(P, g(u"刷新频率"), QByteArray::number(d.RefreshRate));
-    ini.setValue(P, g(u"数据逻辑"), QByteArray::number(d.DataLogic));
-    ini.setValue(P, g(u"OE逻辑"), QByteArray::number(d.OeLogic));
-    writePortKeys(ini, d);
-    ini.setValue(k.UserSection, g(u"用户名"), d.UserName);
-    ini.setValue(k.UserSection, g(u"密码"), d.Password);
-    ini.setValue(k.LinkSection, g(u"通讯类型"), QByteArray::number(d.LinkType));
-    ini.setValue(P, g(u"单元板接口类型"), QByteArray::number(d.UnitBoardType));
-    const std::pair<const char16_t *, uint8_t> bytes[] = {
-        {u"开机时间小时", d.PowerOnHour},
-        {u"开机时间分钟", d.PowerOnMinute},
-        {u"关机时间小时", d.PowerOffHour},
-        {u"关机时间分钟", d.PowerOffMinute},
-        {u"白天亮度", d.DayBrightness},
-        {u"晚上亮度", d.NightBrightness},
-        {u"白天亮度时间小时", d.DayBrightnessHour},
-        {u"白天亮度时间分钟", d.DayBrightnessMinute},
-        {u"晚上亮度时间小时", d.NightBrightnessHour},
-        {u"晚上亮度时间分钟", d.NightBrightnessMinute},
-    };
-    for (const auto &[key, value] : bytes)
-        ini.setValue(P, g(key), QByteArray::number(unsigned(value)));
+    using D = DisplayRecord;
+    writeDisplayFields(ini, d,
+                       {&D::DisplayName,
+                        &D::ScreenWidth,
+                        &D::ScreenHeight,
+                        &D::ColorType,
+                        &D::GrayLevel,
+                        &D::CardModel,
+                        &D::CardAddress,
+                        &D::UsbCarriesSettings,
+                        &D::ColorThreshold,
+                        &D::RefreshRate,
+                        &D::DataLogic,
+                        &D::OeLogic,
+                        &D::SerialPort,
+                        &D::BaudRate,
+                        &D::UserName,
+                        &D::Password,
+                        &D::LinkType,
+                        &D::UnitBoardType,
+                        &D::PowerOnHour,
+                        &D::PowerOnMinute,
+                        &D::PowerOffHour,
+                        &D::PowerOffMinute,
+                        &D::DayBrightness,
+                        &D::NightBrightness,
+                        &D::DayBrightnessHour,
+                        &D::DayBrightnessMinute,
+                        &D::NightBrightnessHour,
+                        &D::NightBrightnessMinute});
     const int count = std::clamp(d.ProgramCount, 0, MaxPrograms);
     for (int n = 1; n <= count; ++n) {
         const QByteArray section = k.programSection(n);
@@ -174,7 +171,7 @@ void HardwareSettings::cardClassChanged(WorkspaceState &state, const QString &de
     d.LinkType = state.WorkingSettings.LinkType;
 
     IniDocument ini = IniDocument::load(defaultProject);
-    ini.setValue(ProjectKeys::get().LinkSection, g(u"通讯类型"), QByteArray::number(d.LinkType));
+    writeDisplayFields(ini, d, {&DisplayRecord::LinkType});
     writePortKeys(ini, d);
     ini.save(defaultProject);
     setPortPanels(state);
@@ -195,10 +192,8 @@ bool HardwareSettings::saveUser(WorkspaceState &state, const QString &oldUser, c
     w.Password = toGbk(newPassword);
     state.display().UserName = w.UserName;
     state.display().Password = w.Password;
-    const ProjectKeys &k = ProjectKeys::get();
     IniDocument ini = IniDocument::load(state.ProjectPath);
-    ini.setValue(k.UserSection, g(u"用户名"), w.UserName);
-    ini.setValue(k.UserSection, g(u"密码"), w.Password);
+    writeDisplayFields(ini, state.display(), {&DisplayRecord::UserName, &DisplayRecord::Password});
     ini.save(state.ProjectPath);
     state.StatusPanels[9] = statusUser(w.UserName);
     return true;

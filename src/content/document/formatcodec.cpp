@@ -249,6 +249,15 @@ QByteArray pngBytes(const QImage &image)
     return png;
 }
 
+namespace {
+
+bool sideAllowed(const QSize &size)
+{
+    return size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
+}
+
+} // namespace
+
 QImage readPicture(const QByteArray &bytes, PictureBudget &budget)
 {
     QBuffer buffer;
@@ -256,7 +265,17 @@ QImage readPicture(const QByteArray &bytes, PictureBudget &budget)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide || !budget.take(size))
+    if (!sideAllowed(size) || !budget.take(size))
+        return {};
+    return reader.read();
+}
+
+QImage readPictureFile(const QString &path)
+{
+    QImageReader reader(path);
+    // A format that cannot tell its size before decoding is read as it is.
+    const QSize size = reader.size();
+    if (size.isValid() && !sideAllowed(size))
         return {};
     return reader.read();
 }

@@ -26,5 +26,8 @@ bool decodeFormat(const QJsonObject &json, QTextFormat &format, PictureBudget &b
 constexpr int MaxPictureSide = 8192;
 QByteArray pngBytes(const QImage &image);
 QImage readPicture(const QByteArray &bytes, PictureBudget &budget);
+// A picture file the operator chose: null when unreadable or a side is
+// beyond MaxPictureSide (refused before it is decoded).
+QImage readPictureFile(const QString &path);
 
 } // namespace lumetra

@@ -106,7 +106,7 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
       m_runEditor([](TForm3 &editor) { editor.exec(); })
 {
     // Creation handler, in its order.
-    m_workspace.ReplyAddressSource = 2;
+    m_workspace.ReplyAddressSource = ReplyToTargetSelector;
     m_workspace.ReplyCount = 0;
     m_workspace.ReplyCode = 0;
     m_workspace.UiReady = 0;

@@ -1,5 +1,6 @@
 // The handlers behind the editing actions.
 
+#include "content/document/formatcodec.h"
 #include "ui/content/advancedfontdialog.h"
 #include "ui/content/documentactions_p.h"
 #include "ui/content/editoroverlay.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QImageReader>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -168,8 +168,7 @@ void DocumentActions::Private::insertPicture()
         EditorPrompts::openFile(dialogParent, QStringLiteral("插入图片"), QString::fromUtf8(PictureFilter));
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    const QImage image = reader.size().width() > 8192 || reader.size().height() > 8192 ? QImage() : reader.read();
+    const QImage image = readPictureFile(path);
     if (image.isNull()) {
         warnUnreadable(path);
         return;
@@ -258,8 +257,7 @@ void DocumentActions::Private::documentBackground()
         EditorPrompts::openFile(dialogParent, QStringLiteral("背景图片"), QString::fromUtf8(PictureFilter));
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    const QImage image = reader.size().width() > 8192 || reader.size().height() > 8192 ? QImage() : reader.read();
+    const QImage image = readPictureFile(path);
     if (image.isNull()) {
         warnUnreadable(path);
         return;

@@ -1,5 +1,6 @@
 #include "ui/content/itempropertiesdialog.h"
 
+#include "content/document/formatcodec.h"
 #include "ui/content/colourbutton.h"
 
 #include <QComboBox>
@@ -17,7 +18,7 @@ QSpinBox *sizeBox(const char *name, qreal value, int natural, QWidget *parent)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
-    box->setRange(1, 8192);
+    box->setRange(1, MaxPictureSide);
     box->setSuffix(QStringLiteral(" 像素"));
     box->setValue(value > 0 ? int(std::lround(value)) : std::max(1, natural));
     return box;

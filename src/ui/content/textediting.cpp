@@ -1,5 +1,6 @@
 #include "ui/content/textediting.h"
 
+#include "content/document/formatcodec.h"
 #include "content/document/nativedocument.h"
 #include "content/rtf/rtfreader.h"
 #include "model/error.h"
@@ -25,7 +26,6 @@ namespace lumetra::TextEditing {
 
 namespace {
 
-constexpr int MaxPictureSide = 8192;
 constexpr qint64 MaxTextFile = 64LL * 1024 * 1024;
 
 bool isSentenceEnd(QChar c)
@@ -63,15 +63,6 @@ QString decodeText(const QByteArray &bytes)
         return text;
     // Our texts are stored in GBK.
     return fromGbk(bytes);
-}
-
-QImage readPicture(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxPictureSide || size.height() > MaxPictureSide))
-        return {};
-    return reader.read();
 }
 
 } // namespace
@@ -257,7 +248,7 @@ FileResult insertFile(QTextCursor &cursor, const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!QImageReader::imageFormat(path).isEmpty()) {
-        const QImage image = readPicture(path);
+        const QImage image = readPictureFile(path);
         if (image.isNull())
             return FileResult::Failed;
         insertPicture(cursor, image);

@@ -43,9 +43,7 @@ void ControlCommands::prepareLink()
     Workspace &ws = *m_parts.workspace;
     // The port as the list shows it, as for the send.
     m_parts.send->port().usePort(m_parts.ports->currentText());
-    ws.ReplyBuffer.clear();
-    ws.ReplyCount = 0;
-    ws.ReplyAddressSource = 2;
+    ws.resetReplies();
 }
 
 void ControlCommands::reportDone(const QString &command) const

@@ -95,9 +95,7 @@ void SendCommands::TBXItem7Click()
     // the list from the display record.
     m_port->usePort(m_parts.ports->currentText());
     try {
-        ws.ReplyBuffer.clear();
-        ws.ReplyCount = 0;
-        ws.ReplyAddressSource = 2;
+        ws.resetReplies();
         selectFirstProgram();
         ScreenBounds::require(ws.WorkingSettings);
         checkBeforeSending();
@@ -176,9 +174,7 @@ void SendCommands::previewClick()
     if (!m_previewPort)
         m_previewPort = std::make_unique<ControllerPort>(*m_parts.workspace);
     Workspace &ws = *m_parts.workspace;
-    ws.ReplyBuffer.clear();
-    ws.ReplyCount = 0;
-    ws.ReplyAddressSource = 2;
+    ws.resetReplies();
     selectFirstProgram();
     checkBeforeSending();
     // The preview's link only for this send: the port the project keeps and

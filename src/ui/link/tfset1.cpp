@@ -198,14 +198,13 @@ void TF_SET1::prepareLink(int replyAddressSource)
     Workspace &ws = *m_context.workspace;
     // The port the window's list shows, at the rate the card class set.
     m_context.port->usePort(m_ports->currentText());
-    ws.ReplyBuffer.clear();
-    ws.ReplyCount = 0;
+    ws.resetReplies();
     ws.ReplyAddressSource = replyAddressSource;
 }
 
 void TF_SET1::BitBtn2Click()
 {
-    prepareLink(0);
+    prepareLink(ReplyToCardAddress);
     m_ui->BitBtn2->setEnabled(false);
     if (m_modified > 0 && !BitBtn4Click()) {
         // What could not be stored is not sent either.
@@ -227,7 +226,7 @@ void TF_SET1::BitBtn5Click()
     // A-class cards do not answer this; the button is hidden for them.
     if (isClassA(ws.display().CardModel))
         return;
-    prepareLink(0);
+    prepareLink(ReplyToCardAddress);
     m_ui->BitBtn5->setEnabled(false);
     std::optional<ParameterValues> values;
     const CommandOutcome outcome = HardwareLink::readParameters(m_context.port->link(), ws, values);
@@ -264,7 +263,7 @@ void TF_SET1::showParameters(const ParameterValues &v)
 
 void TF_SET1::Button4Click()
 {
-    prepareLink(1);
+    prepareLink(ReplyToTestAddress);
     const CommandOutcome outcome = HardwareLink::SendTest(m_context.port->link(), *m_context.workspace);
     if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
@@ -272,7 +271,7 @@ void TF_SET1::Button4Click()
 
 void TF_SET1::Button2Click()
 {
-    prepareLink(1);
+    prepareLink(ReplyToTestAddress);
     const CommandOutcome outcome = HardwareLink::communicationTest(m_context.port->link(), *m_context.workspace);
     if (outcome.Answered)
         m_context.prompts().notice(this, QStringLiteral("信息提示"), outcome.Message);

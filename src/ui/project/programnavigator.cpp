@@ -195,30 +195,7 @@ void ProgramNavigator::Loadtoscreen(int mode)
     ws.LayoutLoading = 200;
 
     const DisplayRecord &d = ws.display();
-    WorkingSettingsRecord &s = ws.WorkingSettings;
-    s.ScreenWidth = d.ScreenWidth;
-    s.ScreenHeight = d.ScreenHeight;
-    s.ColorType = d.ColorType;
-    s.GrayLevel = d.GrayLevel;
-    s.RefreshRate = d.RefreshRate;
-    s.CardModel = d.CardModel;
-    s.UsbCarriesSettings = d.UsbCarriesSettings;
-    s.CardAddress = d.CardAddress;
-    s.PowerOnHour = d.PowerOnHour;
-    s.PowerOnMinute = d.PowerOnMinute;
-    s.PowerOffHour = d.PowerOffHour;
-    s.PowerOffMinute = d.PowerOffMinute;
-    s.DayBrightnessHour = d.DayBrightnessHour;
-    s.DayBrightnessMinute = d.DayBrightnessMinute;
-    s.NightBrightnessHour = d.NightBrightnessHour;
-    s.NightBrightnessMinute = d.NightBrightnessMinute;
-    s.DayBrightness = d.DayBrightness;
-    s.NightBrightness = d.NightBrightness;
-    s.ColorThreshold = d.ColorThreshold;
-    s.DataLogic = d.DataLogic;
-    s.OeLogic = d.OeLogic;
-    s.PowerOnText = d.PowerOnText;
-    s.LinkType = d.LinkType;
+    refreshWorkingSettings(ws);
 
     ws.StatusPanels[1] = colorTypeName(d.ColorType);
     ws.ComPort.PortName = d.SerialPort;
