@@ -179,8 +179,8 @@ void TMAINForm::buildWindow()
     m_zoomPane = m_ui->ScrollBox2;
     m_zoomPicture = m_ui->Image1;
     m_zoomView = new ZoomView(m_ui->Image1, m_ui->Image100, this);
-    preparePane(m_ui->ScrollBox1, QStringLiteral("显示屏整体阅览"), QStringLiteral("Label35"));
-    preparePane(m_zoomPane, QStringLiteral("分区放大阅览"), QStringLiteral("Label24"));
+    preparePane(m_ui->ScrollBox1, tr("显示屏整体阅览"), QStringLiteral("Label35"));
+    preparePane(m_zoomPane, tr("分区放大阅览"), QStringLiteral("Label24"));
     for (QScrollArea *pane : {m_ui->ScrollBox1, m_ui->ScrollBox2})
         new TitlePlacer(pane, pane->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
     m_ui->Splitter5->setStyleSheet(QStringLiteral("QSplitter#Splitter5::handle { background: rgb(0, 0, 255); }"));
@@ -234,9 +234,9 @@ void TMAINForm::buildPopupMenus()
         const char *name;
         QString caption;
         int kind;
-    } kinds[3] = {{"N5", QStringLiteral("设置文本分区"), TextZone},
-                  {"N7", QStringLiteral("设置成时钟分区"), ClockZone},
-                  {"N9", QStringLiteral("设置成图文分区"), PictureZone}};
+    } kinds[3] = {{"N5", tr("设置文本分区"), TextZone},
+                  {"N7", tr("设置成时钟分区"), ClockZone},
+                  {"N9", tr("设置成图文分区"), PictureZone}};
     for (const auto &k : kinds) {
         QAction *action = m_treeMenu->addAction(ProgramTree::image(k.kind), k.caption);
         action->setObjectName(QString::fromLatin1(k.name));
@@ -255,7 +255,7 @@ void TMAINForm::buildPopupMenus()
     for (int k = 1; k <= 5; ++k) {
         if (k > 1)
             m_zoomMenu->addSeparator();
-        QAction *action = m_zoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        QAction *action = m_zoomMenu->addAction(tr("放大%1倍").arg(k));
         action->setObjectName(QStringLiteral("N%1").arg(10 + k));
         connect(action, &QAction::triggered, m_zoomView, zoomHandlers[k - 1]);
     }
@@ -272,7 +272,7 @@ void TMAINForm::buildPopupMenus()
     for (int k = 1; k <= 5; ++k) {
         if (k > 1)
             m_signZoomMenu->addSeparator();
-        QAction *action = m_signZoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        QAction *action = m_signZoomMenu->addAction(tr("放大%1倍").arg(k));
         action->setObjectName(QStringLiteral("SignZoom%1").arg(k));
         action->setCheckable(true);
         action->setChecked(k == 1);
@@ -316,7 +316,7 @@ void TMAINForm::connectCommands()
     send.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     m_lock = new InputLock(this);
     m_lock->changed = [this](bool engaged) {
-        const QString busy = QStringLiteral("正在与控制卡通讯，请稍候……");
+        const QString busy = tr("正在与控制卡通讯，请稍候……");
         if (engaged)
             m_status->showNote(busy);
         else if (m_status->note() == busy)
@@ -459,13 +459,13 @@ void TMAINForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!m_prompts->question(this, QStringLiteral("请确定是否退出该系统?\r\n退出按'Yes',不退出按'NO'."))) {
+    if (!m_prompts->question(this, tr("请确定是否退出该系统?\r\n退出按'Yes',不退出按'NO'."))) {
         event->ignore();
         return;
     }
     Workspace &ws = m_workspace;
     if (ws.ModifiedFlag > 0 &&
-        m_prompts->question(this, QStringLiteral("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
+        m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
         ws.UiReady = 0;
         ws.ClockLoading = 200;
         const bool saved = saveFromMenu();
@@ -488,7 +488,7 @@ bool TMAINForm::askToSaveChanges()
     // Leaving a changed project for another is a question, as leaving the editor is.
     if (m_workspace.ModifiedFlag <= 0)
         return true;
-    if (!m_prompts->question(this, QStringLiteral("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'.")))
+    if (!m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'.")))
         return true;
     return saveFromMenu();
 }
@@ -573,7 +573,7 @@ bool TMAINForm::runSave(const QString &path, bool asNewPath)
         return false;
     }
     m_savingWindow->hide();
-    m_prompts->confirmation(this, QStringLiteral("保存成功!"));
+    m_prompts->confirmation(this, tr("保存成功!"));
     return true;
 }
 
@@ -639,7 +639,7 @@ void TMAINForm::BitBtn1Click()
     auto *editor = new TForm3(std::move(parts), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setZoneWidth(zone.Width);
-    editor->statusPanel(0)->setText(QStringLiteral("分区大小:%1*%2").arg(zone.Width).arg(zone.Height));
+    editor->statusPanel(0)->setText(tr("分区大小:%1*%2").arg(zone.Width).arg(zone.Height));
     m_editorWindow = editor;
     m_runEditor(*editor);
 }

@@ -344,7 +344,7 @@ void TextPanel::Open()
             setMemoText(zone.Text);
             if (tooLongForMemo(zone.Text))
                 m_parts.prompts().error(m_parts.window,
-                                        QStringLiteral("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。")
+                                        tr("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。")
                                             .arg(zone.Text.size()));
             ws.StatusPanels[6] = ws.ProjectFolder + name;
         } else {
@@ -426,7 +426,7 @@ void TextPanel::SpeedButton1Click()
     }
     if (file.size() > MaxMemoBytes) {
         m_parts.prompts().error(m_parts.window,
-                                QStringLiteral("文件 \"%1\" 太大（%2 字节），不能读入。").arg(path).arg(file.size()));
+                                tr("文件 \"%1\" 太大（%2 字节），不能读入。").arg(path).arg(file.size()));
         return;
     }
     QByteArray text = file.readAll();

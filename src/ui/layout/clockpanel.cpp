@@ -67,8 +67,8 @@ ClockPanel::ClockPanel(Workspace &workspace, QWidget *parent)
     m_lines->addButton(m_ui->RadioGroup4_0, 0);
     m_lines->addButton(m_ui->RadioGroup4_1, 1);
     m_ui->ComboBox1->addItems({QStringLiteral("2009-08-28 12:00:00"), QStringLiteral("08/28/2009 12:00:00"),
-                               QStringLiteral("2009年08月28日12点00分00秒")});
-    m_ui->cmbFont2->addItems({QStringLiteral("细字体"), QStringLiteral("粗字体")});
+                               tr("2009年08月28日12点00分00秒")});
+    m_ui->cmbFont2->addItems({tr("细字体"), tr("粗字体")});
     m_ui->cmbFontSize2->addItems({QStringLiteral("单字12个LED灯大小"), QStringLiteral("单字16个LED灯大小"),
                                   QStringLiteral("单字32个LED灯大小")});
 

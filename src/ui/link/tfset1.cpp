@@ -50,7 +50,7 @@ QStringList addressItems()
     QStringList items;
     for (int i = 1; i <= 128; ++i)
         items << QString::number(i);
-    items << QStringLiteral("所有卡");
+    items << TF_SET1::tr("所有卡");
     return items;
 }
 
@@ -216,7 +216,7 @@ void TF_SET1::BitBtn2Click()
     const CommandOutcome outcome = HardwareLink::SendDispScreenSet(m_context.port->link(), *m_context.workspace);
     m_ui->BitBtn2->setEnabled(true);
     if (outcome.Answered)
-        m_context.done(QStringLiteral("发送到控制卡"));
+        m_context.done(tr("发送到控制卡"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
 }
@@ -233,7 +233,7 @@ void TF_SET1::BitBtn5Click()
     const CommandOutcome outcome = HardwareLink::readParameters(m_context.port->link(), ws, values);
     if (values) {
         showParameters(*values);
-        m_context.done(QStringLiteral("读控制卡内设置"));
+        m_context.done(tr("读控制卡内设置"));
     } else {
         const bool portError = outcome.Message == sendFailedMessage();
         m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage());
@@ -275,11 +275,11 @@ void TF_SET1::Button2Click()
     prepareLink(1);
     const CommandOutcome outcome = HardwareLink::communicationTest(m_context.port->link(), *m_context.workspace);
     if (outcome.Answered)
-        m_context.prompts().notice(this, QStringLiteral("信息提示"), outcome.Message);
+        m_context.prompts().notice(this, tr("信息提示"), outcome.Message);
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
     else
-        m_ui->Button2->setText(QStringLiteral("通讯测试"));
+        m_ui->Button2->setText(tr("通讯测试"));
 }
 
 void TF_SET1::showLinkType(int linkType)
@@ -297,7 +297,7 @@ void TF_SET1::storeLinkSettings()
     const QString host = m_ui->TcpHost->text().trimmed();
     const std::optional<NetworkAddress> address = NetworkAddress::fromParts(host, m_ui->TcpPort->value());
     if (!address && (m_linkTypes->checkedId() == 1 || !host.isEmpty())) {
-        m_context.prompts().information(this, QStringLiteral("请输入TCP通讯的地址（IP地址或主机名）和端口。"));
+        m_context.prompts().information(this, tr("请输入TCP通讯的地址（IP地址或主机名）和端口。"));
         return;
     }
     d.NetworkHost = address ? toGbk(address->Host) : QByteArray();
@@ -337,7 +337,7 @@ void TF_SET1::BitBtn10Click()
         return;
     }
     if (!saved) {
-        m_context.prompts().information(this, QStringLiteral("用户信息录入不正确."));
+        m_context.prompts().information(this, tr("用户信息录入不正确."));
         return;
     }
     refreshStatus();

@@ -37,7 +37,7 @@ PropertyWindow::PropertyWindow(Workspace &workspace, QWidget *parent) : QStacked
     auto *richPanel = new QWidget(m_editors);
     richPanel->setObjectName(QStringLiteral("RichTextPanel"));
     auto *richLayout = new QVBoxLayout(richPanel);
-    m_richTextButton = new QPushButton(QStringLiteral("进入编辑"), richPanel);
+    m_richTextButton = new QPushButton(tr("进入编辑"), richPanel);
     m_richTextButton->setObjectName(QStringLiteral("BitBtn1"));
     m_richTextButton->setMinimumSize(120, 40);
     richLayout->addStretch(1);
@@ -56,7 +56,7 @@ PropertyWindow::PropertyWindow(Workspace &workspace, QWidget *parent) : QStacked
 
 QWidget *PropertyWindow::buildGeometryGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("分区坐标"), m_propertyPage);
+    auto *group = new QGroupBox(tr("分区坐标"), m_propertyPage);
     group->setObjectName(QStringLiteral("GeometryGroup"));
     auto *form = new QFormLayout(group);
     auto makeBox = [&](const QString &name, const QString &label, int step, int min, int max) {
@@ -68,10 +68,10 @@ QWidget *PropertyWindow::buildGeometryGroup()
         form->addRow(label, box);
         return box;
     };
-    m_x = makeBox(QStringLiteral("e_x"), QStringLiteral("起点X"), 16, 0, 1024);
-    m_y = makeBox(QStringLiteral("e_y"), QStringLiteral("起点Y"), 8, 0, 128);
-    m_height = makeBox(QStringLiteral("E_H"), QStringLiteral("高度"), 8, 8, 128);
-    m_width = makeBox(QStringLiteral("E_W"), QStringLiteral("宽度"), 16, 8, 1024);
+    m_x = makeBox(QStringLiteral("e_x"), tr("起点X"), 16, 0, 1024);
+    m_y = makeBox(QStringLiteral("e_y"), tr("起点Y"), 8, 0, 128);
+    m_height = makeBox(QStringLiteral("E_H"), tr("高度"), 8, 8, 128);
+    m_width = makeBox(QStringLiteral("E_W"), tr("宽度"), 16, 8, 1024);
     group->setFixedWidth(140);
     return group;
 }

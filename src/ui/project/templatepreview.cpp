@@ -68,8 +68,8 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
             // page, as the sign does.
             picture->setScaledContents(false);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setToolTip(t == 1 ? QStringLiteral("单击选择对应项目")
-                                       : QStringLiteral("单击选择对应项目，双击进入编辑环境"));
+            picture->setToolTip(t == 1 ? tr("单击选择对应项目")
+                                       : tr("单击选择对应项目，双击进入编辑环境"));
             picture->setProperty("zone", z);
             picture->setProperty("template", t);
             picture->installEventFilter(this);
@@ -82,8 +82,8 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
             QFrame *bar = makeFrame(p.frame, barNames[t - 1][b], QColor(128, 0, 255));
             const bool vertical =
                 barNames[t - 1][b] == QLatin1String("Splitter1") || barNames[t - 1][b] == QLatin1String("Splitter4");
-            bar->setToolTip(vertical ? QStringLiteral("通过移动这里可以改变分区左右大小")
-                                     : QStringLiteral("通过移动这里可以改变分区上下大小"));
+            bar->setToolTip(vertical ? tr("通过移动这里可以改变分区左右大小")
+                                     : tr("通过移动这里可以改变分区上下大小"));
             bar->setCursor(vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
             bar->setProperty("template", t);
             bar->setProperty("vertical", vertical);
