@@ -99,4 +99,13 @@ void StatusPanels::refresh(const WorkspaceState &state)
     m_ports->setToolTip(m_ports->currentText());
 }
 
+
+void StatusPanels::retranslate()
+{
+    if (!m_note.isEmpty()) {
+        panel(6)->setText(CoreText::translate(m_note));
+        panel(6)->setToolTip(CoreText::translate(m_note));
+    }
+}
+
 } // namespace lumetra

@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -142,6 +143,7 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     setProjectPath(m_workspace, AppHome::defaultProjectPath(home));
     m_workspace.CurrentDisplay = 0;
     setWindowTitle(AppHome::windowTitle(home));
+    retranslate();
 }
 
 TMAINForm::~TMAINForm()
@@ -302,6 +304,8 @@ void TMAINForm::connectCommands()
     for (QAction *a : {c.menuDeleteProgram, c.toolDelete})
         connect(a, &QAction::triggered, m_navigator, &ProgramNavigator::deleteProgram);
     connect(c.menuAbout, &QAction::triggered, this, &TMAINForm::showAbout);
+    connect(c.languageChinese, &QAction::triggered, this, [this] { switchLanguage(Language::Chinese); });
+    connect(c.languageEnglish, &QAction::triggered, this, [this] { switchLanguage(Language::English); });
     // A new stay time can turn the zone into one continuous line: the text
     // panel renders it as every other text setting does.
     m_properties->zoneProperties()->setTextZoneRerender([this] { m_properties->textPanel()->memo1Change(); });
@@ -685,6 +689,54 @@ void TMAINForm::Open()
     }
     refreshStatus();
     m_navigator->showZonePicture(program, slot);
+}
+
+
+void TMAINForm::switchLanguage(Language language)
+{
+    UiLanguage::apply(language);
+    UiLanguage::remember(language);
+}
+
+void TMAINForm::retranslate()
+{
+    CommandTable &c = *m_commands;
+    (UiLanguage::current() == Language::English ? c.languageEnglish : c.languageChinese)->setChecked(true);
+    const std::pair<QScrollArea *, QString> panes[] = {{m_ui->ScrollBox1, tr("显示屏整体阅览")},
+                                                       {m_zoomPane, tr("分区放大阅览")}};
+    for (const auto &[pane, title] : panes) {
+        auto *label = pane->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        label->setText(title);
+        label->adjustSize();
+        label->move(std::max(0, pane->viewport()->width() - label->width() - 16), 4);
+    }
+    const std::pair<const char *, QString> treeItems[] = {
+        {"N5", tr("设置文本分区")}, {"N7", tr("设置成时钟分区")}, {"N9", tr("设置成图文分区")}};
+    for (const auto &[name, caption] : treeItems)
+        m_treeMenu->findChild<QAction *>(QLatin1String(name))->setText(caption);
+    for (int k = 1; k <= 5; ++k) {
+        m_zoomMenu->findChild<QAction *>(QStringLiteral("N%1").arg(10 + k))->setText(tr("放大%1倍").arg(k));
+        m_signZoomMenu->findChild<QAction *>(QStringLiteral("SignZoom%1").arg(k))->setText(tr("放大%1倍").arg(k));
+    }
+}
+
+void TMAINForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_ui) {
+        m_ui->retranslateUi(this);
+        setWindowTitle(AppHome::windowTitle(m_home));
+        retranslate();
+        // Date pickers and the like take the language's locale.
+        setLocale(QLocale());
+        // After the panels below have retranslated themselves: the titles
+        // that name the selection and the status panels.
+        QTimer::singleShot(0, this, [this] {
+            m_navigator->showTitles();
+            refreshStatus();
+            m_status->retranslate();
+        });
+    }
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -63,4 +63,13 @@ void TFDown::showProgress(const TransferProgress &p)
     m_percent->setText(p.position == 0 && p.maximum > 0 ? QString() : QStringLiteral("%1%").arg(p.percent()));
 }
 
+
+void TFDown::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

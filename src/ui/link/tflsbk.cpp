@@ -40,4 +40,13 @@ void TF_LSBK::Button1Click()
         m_context.prompts().information(this, outcome.Message);
 }
 
+
+void TF_LSBK::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

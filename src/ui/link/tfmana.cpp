@@ -45,4 +45,13 @@ void TFMANA::Button1Click()
     accept();
 }
 
+
+void TFMANA::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

@@ -12,6 +12,7 @@
 #include "ui/link/controllerport.h"
 #include "ui/link/portsetupdialog.h"
 #include "ui_tfset1.h"
+#include "ui/app/listtexts.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -50,7 +51,7 @@ QStringList addressItems()
     QStringList items;
     for (int i = 1; i <= 128; ++i)
         items << QString::number(i);
-    items << TF_SET1::tr("所有卡");
+    items << QStringLiteral(QT_TRANSLATE_NOOP("lumetra::TF_SET1", "所有卡"));
     return items;
 }
 
@@ -63,8 +64,8 @@ TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *
     m_ui->setupUi(this);
     // A fixed frame that still follows the read button appearing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_ui->ComboBox2->addItems(addressItems());
-    m_ui->ComboBox3->addItems(addressItems());
+    ListTexts::fill(m_ui->ComboBox2, addressItems(), "lumetra::TF_SET1");
+    ListTexts::fill(m_ui->ComboBox3, addressItems(), "lumetra::TF_SET1");
     PickerInput::scrollingList(m_ui->ComboBox2);
     PickerInput::scrollingList(m_ui->ComboBox3);
     m_moduleTypes = radioGroup(m_ui->RadioGroup1, this);
@@ -359,6 +360,17 @@ void TF_SET1::BitBtn61Click()
     m_ui->old_password->clear();
     m_ui->new_password->clear();
     refreshStatus();
+}
+
+
+void TF_SET1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ListTexts::retranslate(m_ui->ComboBox2);
+        ListTexts::retranslate(m_ui->ComboBox3);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

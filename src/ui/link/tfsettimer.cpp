@@ -6,6 +6,7 @@
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tfsettimer.h"
+#include "model/coretext.h"
 
 #include <QTimer>
 
@@ -73,7 +74,7 @@ void TFSETTIMER::hideEvent(QHideEvent *event)
 
 void TFSETTIMER::Timer1Timer()
 {
-    m_ui->Panel1->setText(DisplayControl::clockPanelText(*m_context.workspace, m_clock()));
+    m_ui->Panel1->setText(CoreText::translate(DisplayControl::clockPanelText(*m_context.workspace, m_clock())));
 }
 
 PowerTimes TFSETTIMER::pickedTimes() const
@@ -110,6 +111,16 @@ void TFSETTIMER::Button1Click()
         m_context.done(tr("开关机及校准时间"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message);
+}
+
+
+void TFSETTIMER::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Timer1Timer();
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

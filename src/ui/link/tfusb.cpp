@@ -149,7 +149,16 @@ void TF_usb::BitBtn1Click()
         m_parts.prompts->error(this, tr("数据没有导入成功。"));
         return;
     }
-    m_parts.prompts->information(this, tr("数据导入到") + options.volume + tr("盘。"));
+    m_parts.prompts->information(this, tr("数据导入到%1盘。").arg(options.volume));
+}
+
+
+void TF_usb::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra
