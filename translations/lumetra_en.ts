@@ -1461,7 +1461,7 @@ Please check that the zones and content of all programs are still as you want th
     </message>
     <message>
         <source>单字%1个LED灯大小</source>
-        <translation>%1 × %1 LED characters</translation>
+        <translation>%1-LED characters</translation>
     </message>
     <message>
         <source>立即显示向左移动</source>

@@ -86,7 +86,7 @@ QWidget *PropertyWindow::buildGeometryGroup()
         box->setRange(min, max);
         box->setSingleStep(step);
         box->setValue(16);
-        form->addRow(QString(), box);
+        form->addRow(new QLabel(group), box);
         return box;
     };
     m_x = makeBox(QStringLiteral("e_x"), 16, 0, 1024);

@@ -24,6 +24,11 @@ ZonePropertiesPanel::ZonePropertiesPanel(Workspace &workspace, QWidget *parent)
     m_speed = m_ui->ComboBox5;
     ListTexts::fill(m_speed, speedNames());
     PickerInput::scrollingList(m_speed);
+    // The lists take what the captions leave, whatever the language.
+    for (QComboBox *list : {m_effect, m_speed}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(8);
+    }
     m_stay = m_ui->Edit1;
     // Digits only, and no more than the byte the controller keeps.
     m_stay->setValidator(new QRegularExpressionValidator(
