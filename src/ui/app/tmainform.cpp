@@ -36,11 +36,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -52,6 +52,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumetra {
@@ -468,8 +469,7 @@ void TMAINForm::closeEvent(QCloseEvent *event)
         return;
     }
     Workspace &ws = m_workspace;
-    if (ws.ModifiedFlag > 0 &&
-        m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
+    if (ws.ModifiedFlag > 0 && m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
         ws.UiReady = 0;
         ws.ClockLoading = 200;
         const bool saved = saveFromMenu();
@@ -691,7 +691,6 @@ void TMAINForm::Open()
     m_navigator->showZonePicture(program, slot);
 }
 
-
 void TMAINForm::switchLanguage(Language language)
 {
     UiLanguage::apply(language);
@@ -726,14 +725,19 @@ void TMAINForm::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         setWindowTitle(AppHome::windowTitle(m_home));
         retranslate();
-        // Date pickers and the like take the language's locale.
+        // Date pickers and the like take the language's locale; the
+        // calendars drop down as windows of their own and take it apart.
         setLocale(QLocale());
+        for (QCalendarWidget *calendar : findChildren<QCalendarWidget *>())
+            calendar->setLocale(QLocale());
         // After the panels below have retranslated themselves: the titles
         // that name the selection and the status panels.
         QTimer::singleShot(0, this, [this] {
             m_navigator->showTitles();
             refreshStatus();
             m_status->retranslate();
+            if (m_lock->engaged())
+                m_status->showNote(tr("正在与控制卡通讯，请稍候……"));
         });
     }
     QMainWindow::changeEvent(event);
