@@ -1,5 +1,7 @@
 #include "cli/checkcommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 
 #include "link/presendcheck.h"
@@ -24,7 +26,7 @@ bool CheckCommand::warn(CliContext &context)
 {
     const QList<SendFinding> findings = PreSendCheck::run(context.workspace(), QDate::currentDate());
     for (const SendFinding &finding : findings)
-        context.err() << finding.line() << "\n";
+        context.err() << CoreText::translate(finding.line()) << "\n";
     context.err().flush();
     return !findings.isEmpty();
 }

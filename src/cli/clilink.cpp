@@ -1,5 +1,7 @@
 #include "cli/clilink.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 #include "cli/command.h"
 
@@ -31,7 +33,7 @@ int CliLink::report(const QString &what, const CommandOutcome &outcome)
         m_context.out() << what << " answered\n";
         return ExitOk;
     }
-    m_context.err() << outcome.Message << "\n";
+    m_context.err() << CoreText::translate(outcome.Message) << "\n";
     if (!outcome.Detail.isEmpty())
         m_context.err() << outcome.Detail << "\n";
     return ExitFailure;

@@ -68,7 +68,9 @@ QString Command::usage()
         "FLEET]\n"
         "       lumetra-cli [--home DIR] screen-set | read-params | test unit|link | find [--port DEVICE]\n"
         "       lumetra-cli --help | --version\n"
-        "DEVICE is a serial device, COMn or tcp://HOST:PORT; FLEET is a file of PORT [ADDRESS] [NAME] lines.\n");
+        "DEVICE is a serial device, COMn or tcp://HOST:PORT; FLEET is a file of PORT [ADDRESS] [NAME] lines.\n"
+        "--lang en|zh before the command: the language of the messages on standard error (default zh);\n"
+        "the result lines on standard output never change.\n");
 }
 
 const char *zoneKindName(int kind)

@@ -1,5 +1,7 @@
 #include "cli/exportusbcommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/checkcommand.h"
 #include "cli/clicontext.h"
 #include "cli/progressprinter.h"
@@ -43,13 +45,14 @@ int ExportUsbCommand::run(CliContext &context, const QStringList &args)
     ProgressPrinter printer(context.err());
     exporter.progress = [&printer](const TransferProgress &p) { printer(p); };
     exporter.message = [&context](int program, const QString &text) {
-        context.err() << QStringLiteral("节目%1: ").arg(program) << text << "\n";
+        context.err() << CoreText::translate(QStringLiteral("节目%1: ").arg(program) + text) << "\n";
     };
     try {
         context.out() << exporter.transdata_usb(options) << "\n";
     } catch (const Error &e) {
         // The cause first: a file name, or the render's own message.
-        context.err() << (e.subject().isEmpty() ? e.text() : e.text() + QStringLiteral(" ") + e.subject()) << "\n";
+        context.err() << CoreText::translate(e.text())
+                      << (e.subject().isEmpty() ? QString() : QStringLiteral(" ") + e.subject()) << "\n";
         throw Error(QStringLiteral("数据没有导入成功。"), e.subject());
     }
     return ExitOk;

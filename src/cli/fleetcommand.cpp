@@ -1,5 +1,7 @@
 #include "cli/fleetcommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 
 #include <QElapsedTimer>
@@ -49,7 +51,7 @@ int FleetCommand::send(CliContext &context, const QString &fleetPath)
     const std::vector<PreparedProgram> programs = preparation.snapshot(ws, AddressSelectors{});
     for (const PreparedProgram &program : programs)
         for (const QString &text : program.messages)
-            context.err() << QStringLiteral("节目%1: ").arg(program.number) << text << "\n";
+            context.err() << CoreText::translate(QStringLiteral("节目%1: ").arg(program.number) + text) << "\n";
     context.err().flush();
 
     return run(context, signs, FleetRun::sendJob(programs), true);
@@ -61,7 +63,7 @@ int FleetCommand::run(CliContext &context, const QList<FleetSign> &signs, const 
     clock.start();
     FleetRun fleet(context.workspace(), signs);
     fleet.progress = [&context](const FleetSign &sign, const QString &text) {
-        context.err() << sign.Name << " " << sign.Port << " " << text << "\n";
+        context.err() << sign.Name << " " << sign.Port << " " << CoreText::translate(text) << "\n";
         context.err().flush();
     };
     int ok = 0;

@@ -1,5 +1,7 @@
 #include "cli/hardwarecommands.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 #include "cli/clilink.h"
 
@@ -25,14 +27,15 @@ int ReadParamsCommand::run(CliContext &context, const QStringList &args)
     reader.positional(0, QStringLiteral("no further words"));
     CliLink link(context, port);
     if (DisplaySearch::refuses(link.state())) {
-        context.err() << DisplaySearch::aClassRefusal() << "\n";
+        context.err() << CoreText::translate(DisplaySearch::aClassRefusal()) << "\n";
         return ExitFailure;
     }
     std::optional<ParameterValues> values;
     const CommandOutcome outcome = HardwareLink::readParameters(link.link(), link.state(), values);
     if (!values) {
-        context.err() << (outcome.Message.isEmpty() ? CommandEntry::of(CommandKind::ReadParameters).noAnswerText(false)
-                                                    : outcome.Message)
+        context.err() << CoreText::translate(outcome.Message.isEmpty()
+                                                 ? CommandEntry::of(CommandKind::ReadParameters).noAnswerText(false)
+                                                 : outcome.Message)
                       << "\n";
         return ExitFailure;
     }
@@ -57,7 +60,7 @@ int TestCommand::run(CliContext &context, const QStringList &args)
     const CommandOutcome outcome = unit ? HardwareLink::SendTest(link.link(), link.state())
                                         : HardwareLink::communicationTest(link.link(), link.state());
     if (!outcome.Answered) {
-        context.err() << outcome.Message << "\n";
+        context.err() << CoreText::translate(outcome.Message) << "\n";
         return ExitFailure;
     }
     context.out() << (outcome.Message.isEmpty() ? QStringLiteral("test answered") : outcome.Message) << "\n";
@@ -71,19 +74,19 @@ int FindCommand::run(CliContext &context, const QStringList &args)
     reader.positional(0, QStringLiteral("no further words"));
     CliLink link(context, QString());
     if (DisplaySearch::refuses(link.state())) {
-        context.err() << DisplaySearch::aClassRefusal() << "\n";
+        context.err() << CoreText::translate(DisplaySearch::aClassRefusal()) << "\n";
         return ExitFailure;
     }
     const QStringList ports =
         port.isEmpty() ? PortSettings::searchPorts(PortSettings::availablePorts(context.home()), link.state().display())
                        : QStringList{port};
-    const QString found = DisplaySearch::run(link.link(), link.state(), ports, link.defaultProject(),
-                                             [&](int progress, const QString &label) {
-                                                 if (label.isEmpty())
-                                                     return;
-                                                 context.err() << progress << "% " << label << "\n";
-                                                 context.err().flush();
-                                             });
+    const QString found = DisplaySearch::run(
+        link.link(), link.state(), ports, link.defaultProject(), [&](int progress, const QString &label) {
+            if (label.isEmpty())
+                return;
+            context.err() << progress << "% " << CoreText::translate(label) << "\n";
+            context.err().flush();
+        });
     if (found.isEmpty())
         return ExitFailure;
     context.out() << "found " << found << "\n";

@@ -3,8 +3,10 @@
 
 #include "content/textfaces.h"
 #include "model/apphome.h"
+#include "model/coretext.h"
 #include "model/error.h"
 #include "model/savefile.h"
+#include "model/uilanguage.h"
 #include "model/version.h"
 
 #include <QCoreApplication>
@@ -56,10 +58,21 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);
     QString home;
-    if (args.size() >= 2 && args.first() == QLatin1String("--home")) {
-        home = args.at(1);
+    Language language = Language::Chinese;
+    while (args.size() >= 1 && (args.first() == QLatin1String("--home") || args.first() == QLatin1String("--lang"))) {
+        if (args.size() < 2 ||
+            (args.first() == QLatin1String("--lang") && !UiLanguage::fromCode(args.at(1), language))) {
+            err << args.first() << (args.first() == QLatin1String("--lang") ? " needs en or zh\n" : " needs a value\n")
+                << Command::usage();
+            return ExitUsage;
+        }
+        if (args.first() == QLatin1String("--home"))
+            home = args.at(1);
         args.remove(0, 2);
     }
+    // Only the messages change: core texts reach standard error through CoreText.
+    if (language == Language::English)
+        UiLanguage::apply(language);
     if (args.isEmpty()) {
         err << Command::usage();
         return ExitUsage;
@@ -78,7 +91,7 @@ int main(int argc, char **argv)
         err << e.message << "\n" << Command::usage();
         return ExitUsage;
     } catch (const Error &e) {
-        err << e.text() << "\n";
+        err << CoreText::translate(e.text()) << "\n";
         if (!e.detail().isEmpty())
             err << e.detail() << "\n";
         return ExitFailure;

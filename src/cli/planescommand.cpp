@@ -1,5 +1,7 @@
 #include "cli/planescommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 
 #include "link/programpreparation.h"
@@ -57,7 +59,7 @@ int PlanesCommand::run(CliContext &context, const QStringList &args)
     ProgramPreparation preparation;
     const PreparedProgram prepared = preparation.render(ws, n - 1);
     for (const QString &text : prepared.messages)
-        context.err() << text << "\n";
+        context.err() << CoreText::translate(text) << "\n";
     const QImage image = picture(ws, n - 1);
     if (image.isNull())
         throw Error(QStringLiteral("节目%1没有要发送的行。").arg(n));

@@ -1,5 +1,7 @@
 #include "cli/progressprinter.h"
 
+#include "model/coretext.h"
+
 namespace lumetra::cli {
 
 void ProgressPrinter::operator()(const TransferProgress &p)
@@ -9,7 +11,7 @@ void ProgressPrinter::operator()(const TransferProgress &p)
         return;
     m_program = p.program;
     m_percent = percent;
-    m_err << QStringLiteral("正在下载节目%1 %2%").arg(p.program).arg(percent) << "\n";
+    m_err << CoreText::translate(QStringLiteral("正在下载节目%1").arg(p.program)) << " " << percent << "%\n";
     m_err.flush();
 }
 

@@ -1,5 +1,7 @@
 #include "cli/rendercommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/clicontext.h"
 
 #include "content/richtextzone.h"
@@ -56,7 +58,8 @@ int RenderCommand::run(CliContext &context, const QStringList &args)
                 continue;
             }
             if (shown.importFailed)
-                context.err() << p << " " << z << " " << kind << ": " << shown.importMessage << "\n";
+                context.err() << p << " " << z << " " << kind << ": " << CoreText::translate(shown.importMessage)
+                              << "\n";
             if (!shown.rendered) {
                 context.err() << p << " " << z << " " << kind << ": unknown kind\n";
                 continue;

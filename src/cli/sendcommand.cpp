@@ -1,5 +1,7 @@
 #include "cli/sendcommand.h"
 
+#include "model/coretext.h"
+
 #include "cli/checkcommand.h"
 #include "cli/clicontext.h"
 #include "cli/fleetcommand.h"
@@ -43,7 +45,7 @@ int SendCommand::run(CliContext &context, const QStringList &args)
     ProgressPrinter printer(context.err());
     sender.progress = [&printer](const TransferProgress &p) { printer(p); };
     sender.message = [&context](int program, const QString &text) {
-        context.err() << QStringLiteral("节目%1: ").arg(program) << text << "\n";
+        context.err() << CoreText::translate(QStringLiteral("节目%1: ").arg(program) + text) << "\n";
         context.err().flush();
     };
     // A port error propagates: main reports "串口数据发送失败。", exit 1.

@@ -294,7 +294,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> application;
     if (o.window) {
         application = std::make_unique<QApplication>(argc, argv);
-        UiLanguage::apply();
+        UiLanguage::apply(UiLanguage::remembered());
     } else if (!o.replay.isEmpty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,10 +12,10 @@ namespace lumetra::sign {
 
 SignWindow::SignWindow(int pitch, QWidget *parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("虚拟显示屏"));
-    auto *tools = addToolBar(QStringLiteral("点距"));
+    setWindowTitle(tr("虚拟显示屏"));
+    auto *tools = addToolBar(tr("点距"));
     tools->setObjectName(QStringLiteral("pitchBar"));
-    tools->addWidget(new QLabel(QStringLiteral("点距 "), tools));
+    tools->addWidget(new QLabel(tr("点距 "), tools));
     m_pitch = new QComboBox(tools);
     m_pitch->setObjectName(QStringLiteral("pitch"));
     for (int p = LedBoard::MinPitch; p <= LedBoard::MaxPitch; ++p)
@@ -72,7 +72,7 @@ void SignWindow::tick()
                           .arg(m_leds.width())
                           .arg(m_leds.height())
                           .arg(m_player->clockAt(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                          .arg(program > 0 ? QStringLiteral("节目 %1").arg(program) : QStringLiteral("无节目")));
+                          .arg(program > 0 ? tr("节目 %1").arg(program) : tr("无节目")));
 }
 
 } // namespace lumetra::sign

@@ -15,16 +15,20 @@ private slots:
 void TestLaunchOptions::parse_data()
 {
     QTest::addColumn<QStringList>("args");
-    // home|port|file|splash|help|version, or the start of the error
+    // home|port|file|splash|help|version|lang, or the start of the error
     QTest::addColumn<QString>("result");
-    QTest::newRow("none") << QStringList{} << "|||splash||";
+    QTest::newRow("none") << QStringList{} << "|||splash|||";
     QTest::newRow("all") << QStringList{"--no-splash", "--home", "/h", "/p/Shop.zvp", "--port", "COM2"}
-                         << "/h|COM2|/p/Shop.zvp|||";
-    QTest::newRow("file only") << QStringList{"Shop.Zvp"} << "||Shop.Zvp|splash||";
-    QTest::newRow("file after --") << QStringList{"--", "-Shop.zvp"} << "||-Shop.zvp|splash||";
-    QTest::newRow("help") << QStringList{"--home", "/h", "--help"} << "/h|||splash|help|";
-    QTest::newRow("-h") << QStringList{"-h"} << "|||splash|help|";
-    QTest::newRow("version") << QStringList{"--version"} << "|||splash||version";
+                         << "/h|COM2|/p/Shop.zvp||||";
+    QTest::newRow("file only") << QStringList{"Shop.Zvp"} << "||Shop.Zvp|splash|||";
+    QTest::newRow("file after --") << QStringList{"--", "-Shop.zvp"} << "||-Shop.zvp|splash|||";
+    QTest::newRow("help") << QStringList{"--home", "/h", "--help"} << "/h|||splash|help||";
+    QTest::newRow("-h") << QStringList{"-h"} << "|||splash|help||";
+    QTest::newRow("version") << QStringList{"--version"} << "|||splash||version|";
+    QTest::newRow("english") << QStringList{"--lang", "en", "Shop.zvp"} << "||Shop.zvp|splash|||en";
+    QTest::newRow("chinese") << QStringList{"--lang", "zh"} << "|||splash|||zh";
+    QTest::newRow("language unknown") << QStringList{"--lang", "fr"} << "error: --lang needs en or zh";
+    QTest::newRow("language missing") << QStringList{"--lang"} << "error: --lang needs en or zh";
     QTest::newRow("value missing") << QStringList{"--port"} << "error: --port needs a value";
     QTest::newRow("unknown option") << QStringList{"--fast", "Shop.zvp"} << "error: unknown option --fast";
     QTest::newRow("two files") << QStringList{"a.zvp", "b.zvp"} << "error: one project file at most";
@@ -45,7 +49,8 @@ void TestLaunchOptions::parse()
                                     o.file,
                                     o.splash ? QStringLiteral("splash") : QString(),
                                     o.help ? QStringLiteral("help") : QString(),
-                                    o.version ? QStringLiteral("version") : QString()}
+                                    o.version ? QStringLiteral("version") : QString(),
+                                    o.languageGiven ? UiLanguage::code(o.language) : QString()}
                             .join(QLatin1Char('|'));
     QCOMPARE(got, result);
 }

@@ -21,4 +21,14 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui:
 
 AboutBox::~AboutBox() = default;
 
+
+void AboutBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        m_ui->Version->setText(m_ui->Version->text().arg(QLatin1String(Version)));
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

@@ -3,6 +3,7 @@
 #include "ui_tmainform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QStyle>
@@ -39,6 +40,19 @@ CommandTable::CommandTable(Ui::TMAINForm &form)
     helpMenu = form.HelpMenu;
     // The help menu exists but is not shown.
     helpMenu->menuAction()->setVisible(false);
+
+    form.SettingsMenu->addSeparator();
+    languageMenu = form.SettingsMenu->addMenu(QStringLiteral("语言 / Language"));
+    languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto *languages = new QActionGroup(languageMenu);
+    languageChinese = languageMenu->addAction(QStringLiteral("中文"));
+    languageChinese->setObjectName(QStringLiteral("MenuLanguageChinese"));
+    languageEnglish = languageMenu->addAction(QStringLiteral("English"));
+    languageEnglish->setObjectName(QStringLiteral("MenuLanguageEnglish"));
+    for (QAction *a : {languageChinese, languageEnglish}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
 
     toolBar = form.ToolBar;
     toolNew = form.ToolNew;

@@ -27,6 +27,9 @@ public:
     QAction *menuSend, *menuPreview, *menuClock, *menuPowerOn, *menuPowerOff, *menuPause, *menuResume;
     QAction *menuHelp, *menuAbout;
     QMenu *helpMenu;
+    // "语言 / Language" under "设置": its captions read the same in both languages.
+    QMenu *languageMenu;
+    QAction *languageChinese, *languageEnglish;
 
     // Toolbar.
     QAction *toolNew, *toolOpen, *toolSave, *toolSaveAs, *toolAdd, *toolDelete;

@@ -24,6 +24,13 @@ LaunchOptions LaunchOptions::parse(const QStringList &args)
             o.version = true;
         } else if (arg == QLatin1String("--no-splash")) {
             o.splash = false;
+        } else if (arg == QLatin1String("--lang")) {
+            if (i + 1 >= args.size() || !UiLanguage::fromCode(args.at(i + 1), o.language)) {
+                o.error = QStringLiteral("--lang needs en or zh");
+                return o;
+            }
+            o.languageGiven = true;
+            ++i;
         } else if (arg == QLatin1String("--home") || arg == QLatin1String("--port")) {
             if (i + 1 >= args.size()) {
                 o.error = QStringLiteral("%1 needs a value").arg(arg);
@@ -40,14 +47,16 @@ LaunchOptions LaunchOptions::parse(const QStringList &args)
 
 QString LaunchOptions::usage()
 {
-    return QStringLiteral("usage: lumetra [--home DIR] [--port P] [--no-splash] [FILE.zvp]\n"
+    return QStringLiteral("usage: lumetra [--home DIR] [--port P] [--no-splash] [--lang en|zh] [FILE.zvp]\n"
                           "       lumetra --help | --version\n"
                           "Opens the home's default project Project/Project.zvp, then FILE.zvp when given.\n"
                           "  --home DIR    the application home (default: the folder beside the program when it\n"
                           "                holds Project/, else ~/.local/share/Lumetra)\n"
                           "  --port P      the port to select: a device path, COMn, a virtual sign's link or\n"
                           "                tcp://HOST:PORT (a serial device server)\n"
-                          "  --no-splash   start without the splash picture\n");
+                          "  --no-splash   start without the splash picture\n"
+                          "  --lang en|zh  the language of the windows for this run (default: the one chosen\n"
+                          "                under 设置 > 语言 / Language, else Chinese)\n");
 }
 
 } // namespace lumetra

@@ -40,8 +40,6 @@ int main(int argc, char **argv)
     // No display name: the platform would append it to the caption from title.txt.
     QGuiApplication::setDesktopFileName(QStringLiteral("lumetra"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
-    // Before any widget: the widgets take the default locale when they are made.
-    UiLanguage::apply();
     TextFaces::installSubstitutions();
 
     // Parsed again without the options Qt took for itself (-platform, -style, ...).
@@ -50,6 +48,8 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "lumetra: " << options.error << "\n" << LaunchOptions::usage();
         return 2;
     }
+    // Before any widget: the widgets take the default locale when they are made.
+    UiLanguage::apply(options.languageGiven ? options.language : UiLanguage::remembered());
 
     QString home;
     try {

@@ -9,9 +9,9 @@ namespace lumetra {
 SavingWindow::SavingWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SavingWindow"));
-    setWindowTitle(QStringLiteral("正在保存节目信息中"));
+    setWindowTitle(tr("正在保存节目信息中"));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(QStringLiteral("正在保存节目信息中"), this);
+    auto *label = new QLabel(tr("正在保存节目信息中"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     setFixedSize(260, 70);

@@ -24,7 +24,7 @@ SplashWindow::SplashWindow(const QString &picturePath, QWidget *parent)
     const QImage image = reader.read();
     if (image.isNull())
         m_error =
-            QStringLiteral("无法读取图片 \"%1\": %2").arg(QDir::toNativeSeparators(picturePath), reader.errorString());
+            tr("无法读取图片 \"%1\": %2").arg(QDir::toNativeSeparators(picturePath), reader.errorString());
     else
         picture->setPixmap(QPixmap::fromImage(image));
     QTimer::singleShot(ShowMilliseconds, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "ui/app/statuspanels.h"
 
 #include "link/portsettings.h"
+#include "model/coretext.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -49,8 +50,9 @@ void StatusPanels::showNote(const QString &text, int milliseconds)
     if (m_note.isEmpty())
         m_panelText = panel(6)->toolTip();
     m_note = text;
-    panel(6)->setText(text);
-    panel(6)->setToolTip(text);
+    // Kept as given, so the window can compare it; shown in the chosen language.
+    panel(6)->setText(CoreText::translate(text));
+    panel(6)->setToolTip(CoreText::translate(text));
     if (milliseconds > 0)
         m_noteTimer->start(milliseconds);
     else
@@ -77,8 +79,10 @@ void StatusPanels::refresh(const WorkspaceState &state)
             m_panelText = text;
             continue;
         }
-        // Long paths are shortened in the middle.
-        label->setText(i == 6 ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() - 6) : text);
+        // Long paths are shortened in the middle; the other panels hold the
+        // libraries' texts, shown in the chosen language.
+        label->setText(i == 6 ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width() - 6)
+                              : CoreText::translate(text));
         label->setToolTip(i == 6 ? text : QString());
     }
     // With "TCP通讯" panel 4 holds the host; the list shows the whole name.
@@ -93,6 +97,15 @@ void StatusPanels::refresh(const WorkspaceState &state)
     if (m_ports->lineEdit() && !m_ports->lineEdit()->hasFocus())
         m_ports->lineEdit()->setCursorPosition(0);
     m_ports->setToolTip(m_ports->currentText());
+}
+
+
+void StatusPanels::retranslate()
+{
+    if (!m_note.isEmpty()) {
+        panel(6)->setText(CoreText::translate(m_note));
+        panel(6)->setToolTip(CoreText::translate(m_note));
+    }
 }
 
 } // namespace lumetra

@@ -33,6 +33,8 @@ public:
     static constexpr int ResultNoteMilliseconds = 4000;
     void clearNote();
     QString note() const { return m_note; }
+    // The note shown again in the chosen language.
+    void retranslate();
 
 private:
     std::array<QLabel *, StatusPanelCount> m_panels{};

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -51,6 +52,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumetra {
@@ -142,6 +144,7 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     setProjectPath(m_workspace, AppHome::defaultProjectPath(home));
     m_workspace.CurrentDisplay = 0;
     setWindowTitle(AppHome::windowTitle(home));
+    retranslate();
 }
 
 TMAINForm::~TMAINForm()
@@ -179,8 +182,8 @@ void TMAINForm::buildWindow()
     m_zoomPane = m_ui->ScrollBox2;
     m_zoomPicture = m_ui->Image1;
     m_zoomView = new ZoomView(m_ui->Image1, m_ui->Image100, this);
-    preparePane(m_ui->ScrollBox1, QStringLiteral("显示屏整体阅览"), QStringLiteral("Label35"));
-    preparePane(m_zoomPane, QStringLiteral("分区放大阅览"), QStringLiteral("Label24"));
+    preparePane(m_ui->ScrollBox1, tr("显示屏整体阅览"), QStringLiteral("Label35"));
+    preparePane(m_zoomPane, tr("分区放大阅览"), QStringLiteral("Label24"));
     for (QScrollArea *pane : {m_ui->ScrollBox1, m_ui->ScrollBox2})
         new TitlePlacer(pane, pane->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
     m_ui->Splitter5->setStyleSheet(QStringLiteral("QSplitter#Splitter5::handle { background: rgb(0, 0, 255); }"));
@@ -234,9 +237,9 @@ void TMAINForm::buildPopupMenus()
         const char *name;
         QString caption;
         int kind;
-    } kinds[3] = {{"N5", QStringLiteral("设置文本分区"), TextZone},
-                  {"N7", QStringLiteral("设置成时钟分区"), ClockZone},
-                  {"N9", QStringLiteral("设置成图文分区"), PictureZone}};
+    } kinds[3] = {{"N5", tr("设置文本分区"), TextZone},
+                  {"N7", tr("设置成时钟分区"), ClockZone},
+                  {"N9", tr("设置成图文分区"), PictureZone}};
     for (const auto &k : kinds) {
         QAction *action = m_treeMenu->addAction(ProgramTree::image(k.kind), k.caption);
         action->setObjectName(QString::fromLatin1(k.name));
@@ -255,7 +258,7 @@ void TMAINForm::buildPopupMenus()
     for (int k = 1; k <= 5; ++k) {
         if (k > 1)
             m_zoomMenu->addSeparator();
-        QAction *action = m_zoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        QAction *action = m_zoomMenu->addAction(tr("放大%1倍").arg(k));
         action->setObjectName(QStringLiteral("N%1").arg(10 + k));
         connect(action, &QAction::triggered, m_zoomView, zoomHandlers[k - 1]);
     }
@@ -272,7 +275,7 @@ void TMAINForm::buildPopupMenus()
     for (int k = 1; k <= 5; ++k) {
         if (k > 1)
             m_signZoomMenu->addSeparator();
-        QAction *action = m_signZoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        QAction *action = m_signZoomMenu->addAction(tr("放大%1倍").arg(k));
         action->setObjectName(QStringLiteral("SignZoom%1").arg(k));
         action->setCheckable(true);
         action->setChecked(k == 1);
@@ -302,6 +305,8 @@ void TMAINForm::connectCommands()
     for (QAction *a : {c.menuDeleteProgram, c.toolDelete})
         connect(a, &QAction::triggered, m_navigator, &ProgramNavigator::deleteProgram);
     connect(c.menuAbout, &QAction::triggered, this, &TMAINForm::showAbout);
+    connect(c.languageChinese, &QAction::triggered, this, [this] { switchLanguage(Language::Chinese); });
+    connect(c.languageEnglish, &QAction::triggered, this, [this] { switchLanguage(Language::English); });
     // A new stay time can turn the zone into one continuous line: the text
     // panel renders it as every other text setting does.
     m_properties->zoneProperties()->setTextZoneRerender([this] { m_properties->textPanel()->memo1Change(); });
@@ -316,7 +321,7 @@ void TMAINForm::connectCommands()
     send.prompts = [this]() -> UserPrompts & { return *m_prompts; };
     m_lock = new InputLock(this);
     m_lock->changed = [this](bool engaged) {
-        const QString busy = QStringLiteral("正在与控制卡通讯，请稍候……");
+        const QString busy = tr("正在与控制卡通讯，请稍候……");
         if (engaged)
             m_status->showNote(busy);
         else if (m_status->note() == busy)
@@ -459,13 +464,12 @@ void TMAINForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!m_prompts->question(this, QStringLiteral("请确定是否退出该系统?\r\n退出按'Yes',不退出按'NO'."))) {
+    if (!m_prompts->question(this, tr("请确定是否退出该系统?\r\n退出按'Yes',不退出按'NO'."))) {
         event->ignore();
         return;
     }
     Workspace &ws = m_workspace;
-    if (ws.ModifiedFlag > 0 &&
-        m_prompts->question(this, QStringLiteral("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
+    if (ws.ModifiedFlag > 0 && m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
         ws.UiReady = 0;
         ws.ClockLoading = 200;
         const bool saved = saveFromMenu();
@@ -488,7 +492,7 @@ bool TMAINForm::askToSaveChanges()
     // Leaving a changed project for another is a question, as leaving the editor is.
     if (m_workspace.ModifiedFlag <= 0)
         return true;
-    if (!m_prompts->question(this, QStringLiteral("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'.")))
+    if (!m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'.")))
         return true;
     return saveFromMenu();
 }
@@ -580,7 +584,7 @@ bool TMAINForm::runSave(const QString &path, bool asNewPath)
         return false;
     }
     m_savingWindow->hide();
-    m_prompts->confirmation(this, QStringLiteral("保存成功!"));
+    m_prompts->confirmation(this, tr("保存成功!"));
     return true;
 }
 
@@ -646,7 +650,7 @@ void TMAINForm::BitBtn1Click()
     auto *editor = new TForm3(std::move(parts), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setZoneWidth(zone.Width);
-    editor->statusPanel(0)->setText(QStringLiteral("分区大小:%1*%2").arg(zone.Width).arg(zone.Height));
+    editor->statusPanel(0)->setText(tr("分区大小:%1*%2").arg(zone.Width).arg(zone.Height));
     m_editorWindow = editor;
     m_runEditor(*editor);
 }
@@ -695,6 +699,58 @@ void TMAINForm::Open()
     }
     refreshStatus();
     m_navigator->showZonePicture(program, slot);
+}
+
+void TMAINForm::switchLanguage(Language language)
+{
+    UiLanguage::apply(language);
+    UiLanguage::remember(language);
+}
+
+void TMAINForm::retranslate()
+{
+    CommandTable &c = *m_commands;
+    (UiLanguage::current() == Language::English ? c.languageEnglish : c.languageChinese)->setChecked(true);
+    const std::pair<QScrollArea *, QString> panes[] = {{m_ui->ScrollBox1, tr("显示屏整体阅览")},
+                                                       {m_zoomPane, tr("分区放大阅览")}};
+    for (const auto &[pane, title] : panes) {
+        auto *label = pane->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        label->setText(title);
+        label->adjustSize();
+        label->move(std::max(0, pane->viewport()->width() - label->width() - 16), 4);
+    }
+    const std::pair<const char *, QString> treeItems[] = {
+        {"N5", tr("设置文本分区")}, {"N7", tr("设置成时钟分区")}, {"N9", tr("设置成图文分区")}};
+    for (const auto &[name, caption] : treeItems)
+        m_treeMenu->findChild<QAction *>(QLatin1String(name))->setText(caption);
+    for (int k = 1; k <= 5; ++k) {
+        m_zoomMenu->findChild<QAction *>(QStringLiteral("N%1").arg(10 + k))->setText(tr("放大%1倍").arg(k));
+        m_signZoomMenu->findChild<QAction *>(QStringLiteral("SignZoom%1").arg(k))->setText(tr("放大%1倍").arg(k));
+    }
+}
+
+void TMAINForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_ui) {
+        m_ui->retranslateUi(this);
+        setWindowTitle(AppHome::windowTitle(m_home));
+        retranslate();
+        // Date pickers and the like take the language's locale; the
+        // calendars drop down as windows of their own and take it apart.
+        setLocale(QLocale());
+        for (QCalendarWidget *calendar : findChildren<QCalendarWidget *>())
+            calendar->setLocale(QLocale());
+        // After the panels below have retranslated themselves: the titles
+        // that name the selection and the status panels.
+        QTimer::singleShot(0, this, [this] {
+            m_navigator->showTitles();
+            refreshStatus();
+            m_status->retranslate();
+            if (m_lock->engaged())
+                m_status->showNote(tr("正在与控制卡通讯，请稍候……"));
+        });
+    }
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/uilanguage.h"
 #include "model/workspace.h"
 #include "project/zonerenderers.h"
 
@@ -82,6 +83,8 @@ public:
     bool saveFromToolbar();
     bool saveAs();
     void showAbout();
+    // "语言 / Language": the windows speak it at once, and from the next start.
+    void switchLanguage(Language language);
 
     // "进入编辑": the rich-text editor for the current zone, shown modally.
     void BitBtn1Click();
@@ -97,12 +100,15 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildWindow();
     void buildPopupMenus();
     void connectCommands();
     void refreshStatus();
+    // The texts set in code, in the chosen language.
+    void retranslate();
     // ApplayCom after every load into the editors; Combo1Change for the
     // status bar's port list.
     void applyPortSettings();

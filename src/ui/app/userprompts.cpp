@@ -1,5 +1,7 @@
 #include "ui/app/userprompts.h"
 
+#include "model/coretext.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,7 +16,7 @@ static QString boxTitle()
 
 bool UserPrompts::question(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, boxTitle(), CoreText::translate(text), QMessageBox::NoButton, parent);
     // The text tells the operator to press 'Yes' or 'NO': the translated
     // standard buttons would not match it.
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
@@ -27,7 +29,7 @@ bool UserPrompts::question(QWidget *parent, const QString &text)
 
 int UserPrompts::questionYesNoCancel(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, caption, CoreText::translate(text), QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
@@ -41,7 +43,7 @@ int UserPrompts::questionYesNoCancel(QWidget *parent, const QString &caption, co
 
 void UserPrompts::information(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, boxTitle(), CoreText::translate(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -58,20 +60,20 @@ void UserPrompts::information(QWidget *parent, const QString &text, const QStrin
 
 void UserPrompts::notice(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, caption, CoreText::translate(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 void UserPrompts::confirmation(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, boxTitle(), CoreText::translate(text), QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
     box.exec();
 }
 
 void UserPrompts::error(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, boxTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, boxTitle(), CoreText::translate(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

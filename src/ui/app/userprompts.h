@@ -17,7 +17,8 @@ struct DocumentChoice
 
 // Every message box and file dialog of the main window goes through here, so
 // that the tests can answer them. Questions name 'Yes' and 'NO' in their text
-// and keep buttons labelled Yes and No.
+// and keep buttons labelled Yes and No. The libraries' texts are shown in the
+// chosen language (CoreText); the window's own come translated.
 class UserPrompts
 {
 public:

@@ -32,7 +32,7 @@ AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defa
     : QDialog(parent)
 {
     setObjectName("AdvancedFontDialog");
-    setWindowTitle(QStringLiteral("字体"));
+    setWindowTitle(tr("字体"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_face = new QFontComboBox(this);
@@ -54,24 +54,24 @@ AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defa
     m_spacing->setObjectName("SpinSpacing");
     m_spacing->setRange(-20, 100);
     m_spacing->setDecimals(1);
-    m_spacing->setSuffix(QStringLiteral(" 像素"));
+    m_spacing->setSuffix(tr(" 像素"));
     m_spacing->setValue(format.fontLetterSpacingType() == QFont::AbsoluteSpacing ? format.fontLetterSpacing() : 0);
-    form->addRow(QStringLiteral("字体(&F):"), m_face);
-    form->addRow(QStringLiteral("大小(&S):"), m_size);
-    form->addRow(QStringLiteral("颜色(&C):"), m_colour);
-    form->addRow(QStringLiteral("背景(&B):"), m_background);
-    form->addRow(QStringLiteral("字间距(&P):"), m_spacing);
+    form->addRow(tr("字体(&F):"), m_face);
+    form->addRow(tr("大小(&S):"), m_size);
+    form->addRow(tr("颜色(&C):"), m_colour);
+    form->addRow(tr("背景(&B):"), m_background);
+    form->addRow(tr("字间距(&P):"), m_spacing);
     layout->addLayout(form);
 
-    auto *styles = new QGroupBox(QStringLiteral("样式"), this);
+    auto *styles = new QGroupBox(tr("样式"), this);
     auto *grid = new QGridLayout(styles);
-    m_bold = check(QStringLiteral("粗体"), "CheckBold", format.fontWeight() >= QFont::Bold, styles);
-    m_italic = check(QStringLiteral("斜体"), "CheckItalic", format.fontItalic(), styles);
-    m_underline = check(QStringLiteral("下划线"), "CheckUnderline", format.fontUnderline(), styles);
-    m_strikeOut = check(QStringLiteral("删除线"), "CheckStrikeOut", format.fontStrikeOut(), styles);
-    m_overline = check(QStringLiteral("上划线"), "CheckOverline", format.fontOverline(), styles);
+    m_bold = check(tr("粗体"), "CheckBold", format.fontWeight() >= QFont::Bold, styles);
+    m_italic = check(tr("斜体"), "CheckItalic", format.fontItalic(), styles);
+    m_underline = check(tr("下划线"), "CheckUnderline", format.fontUnderline(), styles);
+    m_strikeOut = check(tr("删除线"), "CheckStrikeOut", format.fontStrikeOut(), styles);
+    m_overline = check(tr("上划线"), "CheckOverline", format.fontOverline(), styles);
     m_allCaps =
-        check(QStringLiteral("全部大写"), "CheckAllCaps", format.fontCapitalization() == QFont::AllUppercase, styles);
+        check(tr("全部大写"), "CheckAllCaps", format.fontCapitalization() == QFont::AllUppercase, styles);
     const QCheckBox *boxes[] = {m_bold, m_italic, m_underline, m_strikeOut, m_overline, m_allCaps};
     for (int i = 0; i < 6; ++i)
         grid->addWidget(const_cast<QCheckBox *>(boxes[i]), i / 2, i % 2);

@@ -28,7 +28,7 @@ void ColourButton::setColour(const QColor &colour)
     }
     setIcon(QIcon(swatch));
     setIconSize(swatch.size());
-    setText(colour.isValid() ? QString() : QStringLiteral("无"));
+    setText(colour.isValid() ? QString() : tr("无"));
 }
 
 } // namespace lumetra

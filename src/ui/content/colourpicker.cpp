@@ -28,7 +28,7 @@ ColourPicker::ColourPicker(QWidget *parent) : QMenu(parent)
     panel->setObjectName("ColourGrid");
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto *automatic = new QPushButton(QStringLiteral("自动"), panel);
+    auto *automatic = new QPushButton(tr("自动"), panel);
     automatic->setObjectName("ColourAuto");
     layout->addWidget(automatic);
     connect(automatic, &QPushButton::clicked, this, [this] { choose(QColor()); });
@@ -49,7 +49,7 @@ ColourPicker::ColourPicker(QWidget *parent) : QMenu(parent)
         ++index;
     }
     layout->addLayout(grid);
-    auto *more = new QPushButton(QStringLiteral("其他颜色..."), panel);
+    auto *more = new QPushButton(tr("其他颜色..."), panel);
     more->setObjectName("ColourMore");
     layout->addWidget(more);
     connect(more, &QPushButton::clicked, this, [this] {

@@ -85,76 +85,76 @@ void DocumentActions::Private::createActions()
 {
     QTextEdit *e = editor;
     // Main
-    add("actFind", QStringLiteral("查找(&F)..."), ActionIcons::find(), QKeySequence::Find, [this] { showFind(false); });
-    add("actFindNext", QStringLiteral("查找下一个(&N)"), QIcon(), QKeySequence::FindNext, [this] { findNext(); });
-    add("actReplace", QStringLiteral("替换(&R)..."), ActionIcons::edit(ActionIcons::Edit::Replace),
+    add("actFind", DocumentActions::tr("查找(&F)..."), ActionIcons::find(), QKeySequence::Find, [this] { showFind(false); });
+    add("actFindNext", DocumentActions::tr("查找下一个(&N)"), QIcon(), QKeySequence::FindNext, [this] { findNext(); });
+    add("actReplace", DocumentActions::tr("替换(&R)..."), ActionIcons::edit(ActionIcons::Edit::Replace),
         QKeySequence(Qt::CTRL | Qt::Key_H), [this] { showFind(true); });
-    add("actCut", QStringLiteral("剪切(&T)"), QIcon::fromTheme("edit-cut", ActionIcons::edit(ActionIcons::Edit::Cut)),
+    add("actCut", DocumentActions::tr("剪切(&T)"), QIcon::fromTheme("edit-cut", ActionIcons::edit(ActionIcons::Edit::Cut)),
         QKeySequence::Cut, [e] { e->cut(); });
-    add("actCopy", QStringLiteral("复制(&C)"),
+    add("actCopy", DocumentActions::tr("复制(&C)"),
         QIcon::fromTheme("edit-copy", ActionIcons::edit(ActionIcons::Edit::Copy)), QKeySequence::Copy,
         [e] { e->copy(); });
-    add("actPaste", QStringLiteral("粘贴(&P)"),
+    add("actPaste", DocumentActions::tr("粘贴(&P)"),
         QIcon::fromTheme("edit-paste", ActionIcons::edit(ActionIcons::Edit::Paste)), QKeySequence::Paste,
         [e] { e->paste(); });
-    add("actUndo", QStringLiteral("撤消(&U)"), standard(QStyle::SP_ArrowBack), QKeySequence::Undo, [e] { e->undo(); });
-    add("actRedo", QStringLiteral("重做(&R)"), standard(QStyle::SP_ArrowForward), QKeySequence::Redo,
+    add("actUndo", DocumentActions::tr("撤消(&U)"), standard(QStyle::SP_ArrowBack), QKeySequence::Undo, [e] { e->undo(); });
+    add("actRedo", DocumentActions::tr("重做(&R)"), standard(QStyle::SP_ArrowForward), QKeySequence::Redo,
         [e] { e->redo(); });
-    add("actSelectAll", QStringLiteral("全选(&A)"), QIcon(), QKeySequence::SelectAll, [e] { e->selectAll(); });
-    add("actPasteSpecial", QStringLiteral("选择性粘贴(&S)..."), QIcon(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+    add("actSelectAll", DocumentActions::tr("全选(&A)"), QIcon(), QKeySequence::SelectAll, [e] { e->selectAll(); });
+    add("actPasteSpecial", DocumentActions::tr("选择性粘贴(&S)..."), QIcon(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
         [this] { pasteSpecial(); });
-    add("actInsertPicture", QStringLiteral("图片(&P)..."), ActionIcons::picture(), QKeySequence(),
+    add("actInsertPicture", DocumentActions::tr("图片(&P)..."), ActionIcons::picture(), QKeySequence(),
         [this] { insertPicture(); });
-    add("actInsertFile", QStringLiteral("文件(&F)..."), standard(QStyle::SP_FileIcon), QKeySequence(),
+    add("actInsertFile", DocumentActions::tr("文件(&F)..."), standard(QStyle::SP_FileIcon), QKeySequence(),
         [this] { insertFile(); });
-    add("actInsertSymbol", QStringLiteral("符号(&S)..."), QIcon(), QKeySequence(), [this] { insertSymbol(); });
-    addToggle("actShowSpecialCharacters", QStringLiteral("显示特殊字符(&S)"), ActionIcons::specialCharacters(),
+    add("actInsertSymbol", DocumentActions::tr("符号(&S)..."), QIcon(), QKeySequence(), [this] { insertSymbol(); });
+    addToggle("actShowSpecialCharacters", DocumentActions::tr("显示特殊字符(&S)"), ActionIcons::specialCharacters(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8), [this](bool on) { showSpecialCharacters(on); });
 
     // Character case
-    add("actCaseUpper", QStringLiteral("大写"), QIcon(), QKeySequence(),
+    add("actCaseUpper", DocumentActions::tr("大写"), QIcon(), QKeySequence(),
         [this] { changeCase(TextEditing::Case::Upper); });
-    add("actCaseLower", QStringLiteral("小写"), QIcon(), QKeySequence(),
+    add("actCaseLower", DocumentActions::tr("小写"), QIcon(), QKeySequence(),
         [this] { changeCase(TextEditing::Case::Lower); });
-    add("actCaseSentence", QStringLiteral("句首大写"), QIcon(), QKeySequence(),
+    add("actCaseSentence", DocumentActions::tr("句首大写"), QIcon(), QKeySequence(),
         [this] { changeCase(TextEditing::Case::Sentence); });
-    add("actCaseTitle", QStringLiteral("每个单词首字母大写"), QIcon(), QKeySequence(),
+    add("actCaseTitle", DocumentActions::tr("每个单词首字母大写"), QIcon(), QKeySequence(),
         [this] { changeCase(TextEditing::Case::Title); });
-    add("actCaseToggle", QStringLiteral("切换大小写"), QIcon(), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+    add("actCaseToggle", DocumentActions::tr("切换大小写"), QIcon(), QKeySequence(Qt::SHIFT | Qt::Key_F3),
         [this] { changeCase(TextEditing::Case::Toggle); });
 
     // Formatting
-    addToggle("actBold", QStringLiteral("粗体(&B)"), ActionIcons::glyph(Glyph::Bold), QKeySequence::Bold,
+    addToggle("actBold", DocumentActions::tr("粗体(&B)"), ActionIcons::glyph(Glyph::Bold), QKeySequence::Bold,
               [this](bool on) {
                   QTextCharFormat f;
                   f.setFontWeight(on ? QFont::Bold : QFont::Normal);
                   mergeCharFormat(f);
               });
-    addToggle("actItalic", QStringLiteral("斜体(&I)"), ActionIcons::glyph(Glyph::Italic), QKeySequence::Italic,
+    addToggle("actItalic", DocumentActions::tr("斜体(&I)"), ActionIcons::glyph(Glyph::Italic), QKeySequence::Italic,
               [this](bool on) {
                   QTextCharFormat f;
                   f.setFontItalic(on);
                   mergeCharFormat(f);
               });
-    addToggle("actUnderline", QStringLiteral("下划线(&U)"), ActionIcons::glyph(Glyph::Underline),
+    addToggle("actUnderline", DocumentActions::tr("下划线(&U)"), ActionIcons::glyph(Glyph::Underline),
               QKeySequence::Underline, [this](bool on) {
                   QTextCharFormat f;
                   f.setFontUnderline(on);
                   mergeCharFormat(f);
               });
-    addToggle("actStrikeOut", QStringLiteral("删除线(&K)"), ActionIcons::glyph(Glyph::StrikeOut), QKeySequence(),
+    addToggle("actStrikeOut", DocumentActions::tr("删除线(&K)"), ActionIcons::glyph(Glyph::StrikeOut), QKeySequence(),
               [this](bool on) {
                   QTextCharFormat f;
                   f.setFontStrikeOut(on);
                   mergeCharFormat(f);
               });
-    addToggle("actOverline", QStringLiteral("上划线(&O)"), ActionIcons::glyph(Glyph::Overline), QKeySequence(),
+    addToggle("actOverline", DocumentActions::tr("上划线(&O)"), ActionIcons::glyph(Glyph::Overline), QKeySequence(),
               [this](bool on) {
                   QTextCharFormat f;
                   f.setFontOverline(on);
                   mergeCharFormat(f);
               });
-    addToggle("actAllCaps", QStringLiteral("全部大写(&A)"), ActionIcons::glyph(Glyph::AllCaps),
+    addToggle("actAllCaps", DocumentActions::tr("全部大写(&A)"), ActionIcons::glyph(Glyph::AllCaps),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), [this](bool on) {
                   QTextCharFormat f;
                   f.setFontCapitalization(on ? QFont::AllUppercase : QFont::MixedCase);
@@ -167,43 +167,43 @@ void DocumentActions::Private::createActions()
             editor->setTextCursor(cursor);
         updateStates();
     };
-    add("actFontGrow", QStringLiteral("增大字体(&G)"), ActionIcons::glyph(Glyph::Grow),
+    add("actFontGrow", DocumentActions::tr("增大字体(&G)"), ActionIcons::glyph(Glyph::Grow),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period),
         [sizeStep] { sizeStep([](qreal p) { return TextEditing::nextSize(p, true); }); });
-    add("actFontShrink", QStringLiteral("减小字体(&S)"), ActionIcons::glyph(Glyph::Shrink),
+    add("actFontShrink", DocumentActions::tr("减小字体(&S)"), ActionIcons::glyph(Glyph::Shrink),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma),
         [sizeStep] { sizeStep([](qreal p) { return TextEditing::nextSize(p, false); }); });
-    add("actFontGrowOnePoint", QStringLiteral("增大一磅(&R)"), ActionIcons::glyph(Glyph::Grow),
+    add("actFontGrowOnePoint", DocumentActions::tr("增大一磅(&R)"), ActionIcons::glyph(Glyph::Grow),
         QKeySequence(Qt::CTRL | Qt::Key_BracketRight), [sizeStep] { sizeStep([](qreal p) { return p + 1; }); });
-    add("actFontShrinkOnePoint", QStringLiteral("减小一磅(&H)"), ActionIcons::glyph(Glyph::Shrink),
+    add("actFontShrinkOnePoint", DocumentActions::tr("减小一磅(&H)"), ActionIcons::glyph(Glyph::Shrink),
         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), [sizeStep] { sizeStep([](qreal p) { return p - 1; }); });
-    add("actFontColor", QStringLiteral("文字颜色(&C)..."), ActionIcons::colour("A", Qt::red), QKeySequence(), [this] {
+    add("actFontColor", DocumentActions::tr("文字颜色(&C)..."), ActionIcons::colour("A", Qt::red), QKeySequence(), [this] {
         const QColor c = askColour(editor->currentCharFormat().foreground().color());
         if (c.isValid())
             setTextColour(c);
     });
-    add("actFontBackColor", QStringLiteral("文字背景颜色(&K)..."), ActionIcons::colour("ab", Qt::yellow),
+    add("actFontBackColor", DocumentActions::tr("文字背景颜色(&K)..."), ActionIcons::colour("ab", Qt::yellow),
         QKeySequence(), [this] {
             const QColor c = askColour(editor->currentCharFormat().background().color());
             if (c.isValid())
                 setTextBackground(c);
         });
-    add("actFontStandard", QStringLiteral("字体(&F)... (Standard)"), QIcon(), QKeySequence(),
+    add("actFontStandard", DocumentActions::tr("字体(&F)... (Standard)"), QIcon(), QKeySequence(),
         [this] { fontStandard(); });
-    add("actFontAdvanced", QStringLiteral("字体(&F)... (Advanced)"), QIcon(), QKeySequence(Qt::CTRL | Qt::Key_D),
+    add("actFontAdvanced", DocumentActions::tr("字体(&F)... (Advanced)"), QIcon(), QKeySequence(Qt::CTRL | Qt::Key_D),
         [this] { fontAdvanced(); });
 
     // Paragraph
     alignments = new QActionGroup(q);
-    const std::tuple<const char *, const char16_t *, Qt::Alignment, QKeySequence> aligns[] = {
-        {"actAlignLeft", u"左对齐(&L)", Qt::AlignLeft, QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"actAlignCenter", u"居中(&E)", Qt::AlignHCenter, QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"actAlignRight", u"右对齐(&R)", Qt::AlignRight, QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {"actAlignJustify", u"两端对齐(&J)", Qt::AlignJustify, QKeySequence(Qt::CTRL | Qt::Key_J)},
+    const std::tuple<const char *, const char *, Qt::Alignment, QKeySequence> aligns[] = {
+        {"actAlignLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左对齐(&L)"), Qt::AlignLeft, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"actAlignCenter", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&E)"), Qt::AlignHCenter, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"actAlignRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右对齐(&R)"), Qt::AlignRight, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"actAlignJustify", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "两端对齐(&J)"), Qt::AlignJustify, QKeySequence(Qt::CTRL | Qt::Key_J)},
     };
     for (const auto &[name, caption, alignment, key] : aligns) {
         const Qt::Alignment a = alignment;
-        QAction *action = addToggle(name, QString::fromUtf16(caption), ActionIcons::alignment(a), key, [this, a](bool) {
+        QAction *action = addToggle(name, DocumentActions::tr(caption), ActionIcons::alignment(a), key, [this, a](bool) {
             QTextBlockFormat f;
             f.setAlignment(a);
             QTextCursor cursor = editor->textCursor();
@@ -211,19 +211,19 @@ void DocumentActions::Private::createActions()
         });
         alignments->addAction(action);
     }
-    add("actIndentDec", QStringLiteral("减少缩进(&D)"), ActionIcons::indent(false),
+    add("actIndentDec", DocumentActions::tr("减少缩进(&D)"), ActionIcons::indent(false),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] {
             QTextCursor cursor = editor->textCursor();
             TextEditing::changeIndent(cursor, -1);
             updateStates();
         });
-    add("actIndentInc", QStringLiteral("增加缩进(&I)"), ActionIcons::indent(true), QKeySequence(Qt::CTRL | Qt::Key_M),
+    add("actIndentInc", DocumentActions::tr("增加缩进(&I)"), ActionIcons::indent(true), QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] {
             QTextCursor cursor = editor->textCursor();
             TextEditing::changeIndent(cursor, 1);
             updateStates();
         });
-    add("actParaColor", QStringLiteral("段落背景颜色(&B)..."), ActionIcons::colour(QStringLiteral("¶"), Qt::blue),
+    add("actParaColor", DocumentActions::tr("段落背景颜色(&B)..."), ActionIcons::colour(QStringLiteral("¶"), Qt::blue),
         QKeySequence(), [this] {
             const QColor c = askColour(editor->textCursor().blockFormat().background().color());
             if (c.isValid())
@@ -231,11 +231,11 @@ void DocumentActions::Private::createActions()
         });
 
     // Format
-    add("actBackground", QStringLiteral("背景(&B)..."), QIcon(), QKeySequence(), [this] { documentBackground(); });
-    add("actBackColor", QStringLiteral("背景颜色(&C)..."), QIcon(), QKeySequence(),
+    add("actBackground", DocumentActions::tr("背景(&B)..."), QIcon(), QKeySequence(), [this] { documentBackground(); });
+    add("actBackColor", DocumentActions::tr("背景颜色(&C)..."), QIcon(), QKeySequence(),
         [this] { documentBackgroundColour(); });
-    add("actFillColor", QStringLiteral("填充颜色(&F)..."), QIcon(), QKeySequence(), [this] { fillColour(); });
-    add("actItemProperties", QStringLiteral("对象属性(&I)..."), QIcon(), QKeySequence(), [this] { itemProperties(); });
+    add("actFillColor", DocumentActions::tr("填充颜色(&F)..."), QIcon(), QKeySequence(), [this] { fillColour(); });
+    add("actItemProperties", DocumentActions::tr("对象属性(&I)..."), QIcon(), QKeySequence(), [this] { itemProperties(); });
 
     createTableActions();
 }
@@ -245,71 +245,71 @@ void DocumentActions::Private::createTableActions()
     using ActionIcons::Table;
     using TableEditing::Selection;
     auto command = [this](bool (*f)(QTextCursor &)) { return [this, f] { tableCommand(f); }; };
-    add("actInsertColumnLeft", QStringLiteral("在左侧插入列(&L)"), ActionIcons::table(Table::ColumnLeft),
+    add("actInsertColumnLeft", DocumentActions::tr("在左侧插入列(&L)"), ActionIcons::table(Table::ColumnLeft),
         QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertColumns(c, false); }); });
-    add("actInsertColumnRight", QStringLiteral("在右侧插入列(&R)"), ActionIcons::table(Table::ColumnRight),
+    add("actInsertColumnRight", DocumentActions::tr("在右侧插入列(&R)"), ActionIcons::table(Table::ColumnRight),
         QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertColumns(c, true); }); });
-    add("actInsertRowAbove", QStringLiteral("在上方插入行(&A)"), ActionIcons::table(Table::RowAbove), QKeySequence(),
+    add("actInsertRowAbove", DocumentActions::tr("在上方插入行(&A)"), ActionIcons::table(Table::RowAbove), QKeySequence(),
         [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, false); }); });
-    add("actInsertRowBelow", QStringLiteral("在下方插入行(&B)"), ActionIcons::table(Table::RowBelow), QKeySequence(),
+    add("actInsertRowBelow", DocumentActions::tr("在下方插入行(&B)"), ActionIcons::table(Table::RowBelow), QKeySequence(),
         [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, true); }); });
-    add("actDeleteRows", QStringLiteral("删除行(&W)"), ActionIcons::table(Table::DeleteRows), QKeySequence(),
+    add("actDeleteRows", DocumentActions::tr("删除行(&W)"), ActionIcons::table(Table::DeleteRows), QKeySequence(),
         command(&TableEditing::deleteRows));
-    add("actDeleteColumns", QStringLiteral("删除列(&O)"), ActionIcons::table(Table::DeleteColumns), QKeySequence(),
+    add("actDeleteColumns", DocumentActions::tr("删除列(&O)"), ActionIcons::table(Table::DeleteColumns), QKeySequence(),
         command(&TableEditing::deleteColumns));
-    add("actDeleteTable", QStringLiteral("删除表格(&D)"), ActionIcons::table(Table::DeleteTable), QKeySequence(),
+    add("actDeleteTable", DocumentActions::tr("删除表格(&D)"), ActionIcons::table(Table::DeleteTable), QKeySequence(),
         command(&TableEditing::deleteTable));
-    add("actMergeCells", QStringLiteral("合并单元格(&M)"), ActionIcons::table(Table::Merge), QKeySequence(),
+    add("actMergeCells", DocumentActions::tr("合并单元格(&M)"), ActionIcons::table(Table::Merge), QKeySequence(),
         command(&TableEditing::mergeCells));
-    add("actSplitCells", QStringLiteral("拆分单元格(&P)"), ActionIcons::table(Table::Split), QKeySequence(),
+    add("actSplitCells", DocumentActions::tr("拆分单元格(&P)"), ActionIcons::table(Table::Split), QKeySequence(),
         command(&TableEditing::splitCells));
-    const std::tuple<const char *, const char16_t *, Selection> selections[] = {
-        {"actSelectTable", u"表格(&T)", Selection::Table},
-        {"actSelectColumns", u"列(&C)", Selection::Columns},
-        {"actSelectRows", u"行(&R)", Selection::Rows},
-        {"actSelectCell", u"单元格(&E)", Selection::Cell},
+    const std::tuple<const char *, const char *, Selection> selections[] = {
+        {"actSelectTable", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "表格(&T)"), Selection::Table},
+        {"actSelectColumns", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "列(&C)"), Selection::Columns},
+        {"actSelectRows", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "行(&R)"), Selection::Rows},
+        {"actSelectCell", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "单元格(&E)"), Selection::Cell},
     };
     for (const auto &[name, caption, what] : selections) {
         const Selection w = what;
-        add(name, QString::fromUtf16(caption), QIcon(), QKeySequence(), [this, w] {
+        add(name, DocumentActions::tr(caption), QIcon(), QKeySequence(), [this, w] {
             QTextCursor cursor = editor->textCursor();
             if (TableEditing::select(cursor, w))
                 editor->setTextCursor(cursor);
         });
     }
-    const std::tuple<const char *, const char16_t *, ActionIcons::Border, Side> sides[] = {
-        {"actCellBorderLeft", u"左边框(&L)", ActionIcons::Border::Left, Side::Left},
-        {"actCellBorderRight", u"右边框(&R)", ActionIcons::Border::Right, Side::Right},
-        {"actCellBorderTop", u"上边框(&T)", ActionIcons::Border::Top, Side::Top},
-        {"actCellBorderBottom", u"下边框(&B)", ActionIcons::Border::Bottom, Side::Bottom},
+    const std::tuple<const char *, const char *, ActionIcons::Border, Side> sides[] = {
+        {"actCellBorderLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左边框(&L)"), ActionIcons::Border::Left, Side::Left},
+        {"actCellBorderRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右边框(&R)"), ActionIcons::Border::Right, Side::Right},
+        {"actCellBorderTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "上边框(&T)"), ActionIcons::Border::Top, Side::Top},
+        {"actCellBorderBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "下边框(&B)"), ActionIcons::Border::Bottom, Side::Bottom},
     };
     for (const auto &[name, caption, icon, side] : sides) {
         const Side s = side;
-        addToggle(name, QString::fromUtf16(caption), ActionIcons::border(icon), QKeySequence(),
+        addToggle(name, DocumentActions::tr(caption), ActionIcons::border(icon), QKeySequence(),
                   [this, s](bool on) { cellBorder(s, on); });
     }
-    add("actCellBorderAll", QStringLiteral("所有边框(&A)"), ActionIcons::border(ActionIcons::Border::All),
+    add("actCellBorderAll", DocumentActions::tr("所有边框(&A)"), ActionIcons::border(ActionIcons::Border::All),
         QKeySequence(), [this] { cellBorders(true); });
-    add("actCellBorderNone", QStringLiteral("无边框(&N)"), ActionIcons::border(ActionIcons::Border::None),
+    add("actCellBorderNone", DocumentActions::tr("无边框(&N)"), ActionIcons::border(ActionIcons::Border::None),
         QKeySequence(), [this] { cellBorders(false); });
     cellAlignments = new QActionGroup(q);
-    const std::tuple<const char *, const char16_t *, Qt::Alignment, QTextCharFormat::VerticalAlignment> valigns[] = {
-        {"actCellAlignTop", u"顶端(&T)", Qt::AlignTop, QTextCharFormat::AlignTop},
-        {"actCellAlignMiddle", u"居中(&M)", Qt::AlignVCenter, QTextCharFormat::AlignMiddle},
-        {"actCellAlignBottom", u"底端(&B)", Qt::AlignBottom, QTextCharFormat::AlignBottom},
-        {"actCellAlignDefault", u"默认(&D)", Qt::AlignTop, QTextCharFormat::AlignNormal},
+    const std::tuple<const char *, const char *, Qt::Alignment, QTextCharFormat::VerticalAlignment> valigns[] = {
+        {"actCellAlignTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "顶端(&T)"), Qt::AlignTop, QTextCharFormat::AlignTop},
+        {"actCellAlignMiddle", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&M)"), Qt::AlignVCenter, QTextCharFormat::AlignMiddle},
+        {"actCellAlignBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "底端(&B)"), Qt::AlignBottom, QTextCharFormat::AlignBottom},
+        {"actCellAlignDefault", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "默认(&D)"), Qt::AlignTop, QTextCharFormat::AlignNormal},
     };
     for (const auto &[name, caption, icon, alignment] : valigns) {
         const QTextCharFormat::VerticalAlignment a = alignment;
         QAction *action = addToggle(
-            name, QString::fromUtf16(caption), ActionIcons::cellAlignment(icon), QKeySequence(),
+            name, DocumentActions::tr(caption), ActionIcons::cellAlignment(icon), QKeySequence(),
             [this, a](bool) { tableCommand([a](QTextCursor &c) { return TableEditing::setCellAlignment(c, a); }); });
         cellAlignments->addAction(action);
     }
     get("actCellAlignDefault")->setIcon(QIcon());
-    addToggle("actShowGridLines", QStringLiteral("显示网格线(&G)"), ActionIcons::table(Table::Grid), QKeySequence(),
+    addToggle("actShowGridLines", DocumentActions::tr("显示网格线(&G)"), ActionIcons::table(Table::Grid), QKeySequence(),
               [this](bool on) { overlay->setGridLines(on); });
-    add("actTableProperties", QStringLiteral("表格属性(&P)..."), QIcon(), QKeySequence(),
+    add("actTableProperties", DocumentActions::tr("表格属性(&P)..."), QIcon(), QKeySequence(),
         [this] { tableProperties(); });
 }
 
@@ -470,7 +470,7 @@ void DocumentActions::fillEditMenu(QMenu *menu)
 {
     d->place(menu, {"actUndo", "actRedo", nullptr, "actCut", "actCopy", "actPaste", "actPasteSpecial", nullptr,
                     "actFind", "actFindNext", "actReplace", nullptr});
-    d->addSubmenu(menu, QStringLiteral("更改大小写(&A)"), "menuCharCase",
+    d->addSubmenu(menu, DocumentActions::tr("更改大小写(&A)"), "menuCharCase",
                   {"actCaseUpper", "actCaseLower", "actCaseSentence", "actCaseTitle", "actCaseToggle"});
     menu->addSeparator();
     menu->addAction(d->get("actSelectAll"));
@@ -481,9 +481,9 @@ void DocumentActions::fillFontMenu(QMenu *menu)
     menu->addAction(d->get("actFontStandard"));
     menu->addAction(d->get("actFontAdvanced"));
     menu->addSeparator();
-    d->addSubmenu(menu, QStringLiteral("大小"), "menuFontSize",
+    d->addSubmenu(menu, DocumentActions::tr("大小"), "menuFontSize",
                   {"actFontShrink", "actFontGrow", nullptr, "actFontShrinkOnePoint", "actFontGrowOnePoint"});
-    d->addSubmenu(menu, QStringLiteral("样式"), "menuFontStyle",
+    d->addSubmenu(menu, DocumentActions::tr("样式"), "menuFontStyle",
                   {"actBold", "actItalic", "actUnderline", "actStrikeOut", nullptr, "actAllCaps", "actOverline"});
     menu->addSeparator();
     menu->addAction(d->get("actFontColor"));
@@ -514,11 +514,11 @@ void DocumentActions::fillTableMenu(QMenu *menu, QAction *insertTable)
         menu->addAction(insertTable);
     d->place(menu, {"actInsertColumnLeft", "actInsertColumnRight", "actInsertRowAbove", "actInsertRowBelow", nullptr,
                     "actDeleteRows", "actDeleteColumns", "actDeleteTable", nullptr});
-    d->addSubmenu(menu, QStringLiteral("选择(&T)"), "menuTableSelect",
+    d->addSubmenu(menu, DocumentActions::tr("选择(&T)"), "menuTableSelect",
                   {"actSelectTable", "actSelectColumns", "actSelectRows", "actSelectCell"});
-    d->addSubmenu(menu, QStringLiteral("排列单元格内容(&N)"), "menuCellAlign",
+    d->addSubmenu(menu, DocumentActions::tr("排列单元格内容(&N)"), "menuCellAlign",
                   {"actCellAlignTop", "actCellAlignMiddle", "actCellAlignBottom", nullptr, "actCellAlignDefault"});
-    d->addSubmenu(menu, QStringLiteral("单元格边框(&E)"), "menuCellBorders",
+    d->addSubmenu(menu, DocumentActions::tr("单元格边框(&E)"), "menuCellBorders",
                   {"actCellBorderLeft", "actCellBorderRight", "actCellBorderTop", "actCellBorderBottom", nullptr,
                    "actCellBorderAll", "actCellBorderNone"});
     menu->addSeparator();

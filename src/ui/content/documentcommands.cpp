@@ -30,8 +30,8 @@ namespace lumetra {
 
 namespace {
 
-const char *const PictureFilter =
-    "图片文件 (*.bmp *.png *.jpg *.jpeg *.gif *.BMP *.PNG *.JPG *.JPEG *.GIF);;所有文件 (*)";
+const char *const PictureFilter = QT_TRANSLATE_NOOP(
+    "lumetra::DocumentActions", "图片文件 (*.bmp *.png *.jpg *.jpeg *.gif *.BMP *.PNG *.JPG *.JPEG *.GIF);;所有文件 (*)");
 
 // Runs over the selection, or the caret's own format, with the property
 // removed rather than set: merging cannot take a property away.
@@ -165,7 +165,7 @@ void DocumentActions::Private::findNext()
 void DocumentActions::Private::insertPicture()
 {
     const QString path =
-        EditorPrompts::openFile(dialogParent, QStringLiteral("插入图片"), QString::fromUtf8(PictureFilter));
+        EditorPrompts::openFile(dialogParent, DocumentActions::tr("插入图片"), DocumentActions::tr(PictureFilter));
     if (path.isEmpty())
         return;
     const QImage image = readPictureFile(path);
@@ -181,9 +181,9 @@ void DocumentActions::Private::insertPicture()
 void DocumentActions::Private::insertFile()
 {
     const QString path = EditorPrompts::openFile(
-        dialogParent, QStringLiteral("插入文件"),
-        QStringLiteral("所有支持的文件 (*.rtf *.zvf *.txt *.bmp *.png *.jpg *.jpeg *.gif *.RTF *.ZVF *.TXT);;"
-                       "RTF 文件 (*.rtf *.RTF);;ZaVivEvov Format Files (*.zvf);;文本文件 (*.txt *.TXT);;所有文件 (*)"));
+        dialogParent, DocumentActions::tr("插入文件"),
+        DocumentActions::tr("所有支持的文件 (*.rtf *.zvf *.txt *.bmp *.png *.jpg *.jpeg *.gif *.RTF *.ZVF *.TXT);;"
+                            "RTF 文件 (*.rtf *.RTF);;ZaVivEvov Format Files (*.zvf);;文本文件 (*.txt *.TXT);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     QTextCursor cursor = editor->textCursor();
@@ -254,7 +254,7 @@ void DocumentActions::Private::fontAdvanced()
 void DocumentActions::Private::documentBackground()
 {
     const QString path =
-        EditorPrompts::openFile(dialogParent, QStringLiteral("背景图片"), QString::fromUtf8(PictureFilter));
+        EditorPrompts::openFile(dialogParent, DocumentActions::tr("背景图片"), DocumentActions::tr(PictureFilter));
     if (path.isEmpty())
         return;
     const QImage image = readPictureFile(path);

@@ -15,31 +15,31 @@ FindReplaceDialog::FindReplaceDialog(QTextEdit *editor, QWidget *parent) : QDial
 {
     setObjectName("FindReplaceDialog");
     auto *layout = new QGridLayout(this);
-    auto *findLabel = new QLabel(QStringLiteral("查找内容(&N):"), this);
+    auto *findLabel = new QLabel(tr("查找内容(&N):"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName("EditFind");
     findLabel->setBuddy(m_find);
-    m_replaceLabel = new QLabel(QStringLiteral("替换为(&P):"), this);
+    m_replaceLabel = new QLabel(tr("替换为(&P):"), this);
     m_replace = new QLineEdit(this);
     m_replace->setObjectName("EditReplace");
     m_replaceLabel->setBuddy(m_replace);
-    m_case = new QCheckBox(QStringLiteral("区分大小写(&M)"), this);
+    m_case = new QCheckBox(tr("区分大小写(&M)"), this);
     m_case->setObjectName("CheckCase");
-    m_word = new QCheckBox(QStringLiteral("全字匹配(&W)"), this);
+    m_word = new QCheckBox(tr("全字匹配(&W)"), this);
     m_word->setObjectName("CheckWholeWord");
-    m_up = new QCheckBox(QStringLiteral("向上查找(&U)"), this);
+    m_up = new QCheckBox(tr("向上查找(&U)"), this);
     m_up->setObjectName("CheckUp");
     m_status = new QLabel(this);
     m_status->setObjectName("LabelStatus");
 
-    auto *findButton = new QPushButton(QStringLiteral("查找下一个(&F)"), this);
+    auto *findButton = new QPushButton(tr("查找下一个(&F)"), this);
     findButton->setObjectName("ButtonFindNext");
     findButton->setDefault(true);
-    m_replaceButton = new QPushButton(QStringLiteral("替换(&R)"), this);
+    m_replaceButton = new QPushButton(tr("替换(&R)"), this);
     m_replaceButton->setObjectName("ButtonReplace");
-    m_replaceAllButton = new QPushButton(QStringLiteral("全部替换(&A)"), this);
+    m_replaceAllButton = new QPushButton(tr("全部替换(&A)"), this);
     m_replaceAllButton->setObjectName("ButtonReplaceAll");
-    auto *closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    auto *closeButton = new QPushButton(tr("关闭"), this);
     closeButton->setObjectName("ButtonClose");
 
     layout->addWidget(findLabel, 0, 0);
@@ -66,7 +66,7 @@ FindReplaceDialog::FindReplaceDialog(QTextEdit *editor, QWidget *parent) : QDial
 
 void FindReplaceDialog::showFind(bool replace)
 {
-    setWindowTitle(replace ? QStringLiteral("替换") : QStringLiteral("查找"));
+    setWindowTitle(replace ? tr("替换") : tr("查找"));
     for (QWidget *w : {static_cast<QWidget *>(m_replaceLabel), static_cast<QWidget *>(m_replace),
                        static_cast<QWidget *>(m_replaceButton), static_cast<QWidget *>(m_replaceAllButton)})
         w->setVisible(replace);
@@ -115,7 +115,7 @@ bool FindReplaceDialog::findNext()
         return false;
     const QTextCursor found = m_editor->document()->find(text, m_editor->textCursor(), flags(m_up->isChecked()));
     if (found.isNull()) {
-        m_status->setText(QStringLiteral("找不到“%1”。").arg(text));
+        m_status->setText(tr("找不到“%1”。").arg(text));
         return false;
     }
     m_status->clear();
@@ -165,7 +165,7 @@ int FindReplaceDialog::replaceAll()
         ++count;
     }
     cursor.endEditBlock();
-    m_status->setText(QStringLiteral("已替换 %1 处。").arg(count));
+    m_status->setText(tr("已替换 %1 处。").arg(count));
     return count;
 }
 

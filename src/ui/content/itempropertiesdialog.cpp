@@ -19,7 +19,7 @@ QSpinBox *sizeBox(const char *name, qreal value, int natural, QWidget *parent)
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
     box->setRange(1, MaxPictureSide);
-    box->setSuffix(QStringLiteral(" 像素"));
+    box->setSuffix(ItemPropertiesDialog::tr(" 像素"));
     box->setValue(value > 0 ? int(std::lround(value)) : std::max(1, natural));
     return box;
 }
@@ -30,12 +30,12 @@ ItemPropertiesDialog::ItemPropertiesDialog(const QTextImageFormat &picture, cons
     : QDialog(parent), m_picture(picture)
 {
     setObjectName("ItemPropertiesDialog");
-    setWindowTitle(QStringLiteral("图片属性"));
+    setWindowTitle(tr("图片属性"));
     auto *form = new QFormLayout(this);
     m_width = sizeBox("SpinWidth", picture.width(), natural.width(), this);
     m_height = sizeBox("SpinHeight", picture.height(), natural.height(), this);
-    form->addRow(QStringLiteral("宽度(&W):"), m_width);
-    form->addRow(QStringLiteral("高度(&H):"), m_height);
+    form->addRow(tr("宽度(&W):"), m_width);
+    form->addRow(tr("高度(&H):"), m_height);
     addButtons();
 }
 
@@ -43,20 +43,20 @@ ItemPropertiesDialog::ItemPropertiesDialog(const QTextTableCellFormat &cell, QWi
     : QDialog(parent), m_cell(cell)
 {
     setObjectName("ItemPropertiesDialog");
-    setWindowTitle(QStringLiteral("单元格属性"));
+    setWindowTitle(tr("单元格属性"));
     auto *form = new QFormLayout(this);
     const QBrush background = cell.background();
     m_background = new ColourButton(background.style() == Qt::NoBrush ? QColor() : background.color(), this);
     m_background->setObjectName("ButtonBackground");
     m_alignment = new QComboBox(this);
     m_alignment->setObjectName("ComboAlignment");
-    m_alignment->addItem(QStringLiteral("默认"), int(QTextCharFormat::AlignNormal));
-    m_alignment->addItem(QStringLiteral("顶端"), int(QTextCharFormat::AlignTop));
-    m_alignment->addItem(QStringLiteral("居中"), int(QTextCharFormat::AlignMiddle));
-    m_alignment->addItem(QStringLiteral("底端"), int(QTextCharFormat::AlignBottom));
+    m_alignment->addItem(tr("默认"), int(QTextCharFormat::AlignNormal));
+    m_alignment->addItem(tr("顶端"), int(QTextCharFormat::AlignTop));
+    m_alignment->addItem(tr("居中"), int(QTextCharFormat::AlignMiddle));
+    m_alignment->addItem(tr("底端"), int(QTextCharFormat::AlignBottom));
     m_alignment->setCurrentIndex(std::max(0, m_alignment->findData(int(cell.verticalAlignment()))));
-    form->addRow(QStringLiteral("背景颜色(&B):"), m_background);
-    form->addRow(QStringLiteral("内容对齐(&A):"), m_alignment);
+    form->addRow(tr("背景颜色(&B):"), m_background);
+    form->addRow(tr("内容对齐(&A):"), m_alignment);
     addButtons();
 }
 

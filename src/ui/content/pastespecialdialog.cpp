@@ -10,16 +10,16 @@ namespace lumetra {
 PasteSpecialDialog::PasteSpecialDialog(const QMimeData *data, QWidget *parent) : QDialog(parent)
 {
     setObjectName("PasteSpecialDialog");
-    setWindowTitle(QStringLiteral("选择性粘贴"));
+    setWindowTitle(tr("选择性粘贴"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("粘贴为(&A):"), this));
+    layout->addWidget(new QLabel(tr("粘贴为(&A):"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName("ListFormats");
     layout->addWidget(m_list);
     using TextEditing::PasteKind;
-    const std::pair<PasteKind, QString> kinds[] = {{PasteKind::RichText, QStringLiteral("RTF 格式文本")},
-                                                   {PasteKind::PlainText, QStringLiteral("无格式文本")},
-                                                   {PasteKind::Picture, QStringLiteral("图片")}};
+    const std::pair<PasteKind, QString> kinds[] = {{PasteKind::RichText, tr("RTF 格式文本")},
+                                                   {PasteKind::PlainText, tr("无格式文本")},
+                                                   {PasteKind::Picture, tr("图片")}};
     for (const auto &[kind, caption] : kinds) {
         if (!TextEditing::canPaste(data, kind))
             continue;

@@ -13,16 +13,23 @@ namespace {
 
 struct Block
 {
-    const char16_t *name;
+    const char *name;
     char16_t first;
     char16_t last;
 };
 
 const Block Blocks[] = {
-    {u"CJK 符号和标点", 0x3000, 0x303F}, {u"全角字符", 0xFF01, 0xFF5E},     {u"通用标点", 0x2010, 0x205E},
-    {u"拉丁字母补充", 0x00A1, 0x00FF},   {u"希腊字母", 0x0391, 0x03C9},     {u"箭头", 0x2190, 0x21FF},
-    {u"数学运算符", 0x2200, 0x22FF},     {u"制表符", 0x2500, 0x257F},       {u"几何图形", 0x25A0, 0x25FF},
-    {u"杂项符号", 0x2600, 0x26FF},       {u"带圈字母数字", 0x2460, 0x24FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "CJK 符号和标点"), 0x3000, 0x303F},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "全角字符"), 0xFF01, 0xFF5E},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "通用标点"), 0x2010, 0x205E},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "拉丁字母补充"), 0x00A1, 0x00FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "希腊字母"), 0x0391, 0x03C9},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "箭头"), 0x2190, 0x21FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "数学运算符"), 0x2200, 0x22FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "制表符"), 0x2500, 0x257F},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "几何图形"), 0x25A0, 0x25FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "杂项符号"), 0x2600, 0x26FF},
+    {QT_TRANSLATE_NOOP("lumetra::SymbolDialog", "带圈字母数字"), 0x2460, 0x24FF},
 };
 
 constexpr int Columns = 16;
@@ -32,12 +39,12 @@ constexpr int Columns = 16;
 SymbolDialog::SymbolDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName("SymbolDialog");
-    setWindowTitle(QStringLiteral("符号"));
+    setWindowTitle(tr("符号"));
     auto *layout = new QVBoxLayout(this);
     m_blocks = new QComboBox(this);
     m_blocks->setObjectName("ComboBlock");
     for (const Block &block : Blocks)
-        m_blocks->addItem(QString::fromUtf16(block.name));
+        m_blocks->addItem(tr(block.name));
     layout->addWidget(m_blocks);
     m_grid = new QTableWidget(this);
     m_grid->setObjectName("GridSymbols");
@@ -51,7 +58,7 @@ SymbolDialog::SymbolDialog(QWidget *parent) : QDialog(parent)
     m_grid->setMinimumSize(Columns * 26 + 24, 8 * 26);
     layout->addWidget(m_grid);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("插入(&I)"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("插入(&I)"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

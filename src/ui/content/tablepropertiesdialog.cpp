@@ -35,7 +35,7 @@ QColor brushColour(const QBrush &brush, const QColor &fallback)
 TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, QWidget *parent) : QDialog(parent)
 {
     setObjectName("TablePropertiesDialog");
-    setWindowTitle(QStringLiteral("表格属性"));
+    setWindowTitle(tr("表格属性"));
     const QTextTableFormat format = table->format();
     const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
     auto *layout = new QVBoxLayout(this);
@@ -50,16 +50,16 @@ TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, QWidget *parent)
     m_spacing = spin("SpinSpacing", 100, format.cellSpacing(), this);
     m_background = new ColourButton(brushColour(format.background(), Qt::black), this);
     m_background->setObjectName("ButtonBackground");
-    m_noBackground = new QCheckBox(QStringLiteral("透明"), this);
+    m_noBackground = new QCheckBox(tr("透明"), this);
     m_noBackground->setObjectName("CheckNoBackground");
     m_noBackground->setChecked(format.background().style() == Qt::NoBrush);
-    form->addRow(QStringLiteral("外边框宽度:"), m_border);
-    form->addRow(QStringLiteral("外边框颜色:"), m_borderColour);
-    form->addRow(QStringLiteral("内边框宽度:"), m_cellBorder);
-    form->addRow(QStringLiteral("内边框颜色:"), m_cellBorderColour);
-    form->addRow(QStringLiteral("单元格边距:"), m_padding);
-    form->addRow(QStringLiteral("单元格间距:"), m_spacing);
-    form->addRow(QStringLiteral("背景颜色:"), m_background);
+    form->addRow(tr("外边框宽度:"), m_border);
+    form->addRow(tr("外边框颜色:"), m_borderColour);
+    form->addRow(tr("内边框宽度:"), m_cellBorder);
+    form->addRow(tr("内边框颜色:"), m_cellBorderColour);
+    form->addRow(tr("单元格边距:"), m_padding);
+    form->addRow(tr("单元格间距:"), m_spacing);
+    form->addRow(tr("背景颜色:"), m_background);
     form->addRow(QString(), m_noBackground);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -15,6 +15,8 @@
 #include "ui/layout/editedzonepicture.h"
 #include "ui/layout/zoomview.h"
 #include "ui/project/templatepreview.h"
+#include "ui/app/listtexts.h"
+#include "model/coretext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,11 +94,11 @@ TextPanel::TextPanel(Workspace &workspace, QWidget *parent)
     m_singleLine = m_ui->CheckBox11;
     m_couplet = m_ui->CheckBox13;
 
-    m_font->addItems(TextFaces::faceNames());
-    m_fontSize->addItems(LedFontSizes::offered());
+    ListTexts::fill(m_font, TextFaces::faceNames());
+    ListTexts::fill(m_fontSize, LedFontSizes::offered());
     m_fontSize->setInsertPolicy(QComboBox::NoInsert);
     m_fontSize->setCompleter(nullptr);
-    m_fontSize->setEditText(LedFontSizes::initialText());
+    m_fontSize->setEditText(CoreText::translate(LedFontSizes::initialText()));
 
     m_swatches = new SwatchGroup(this);
     m_swatches->add(ColorRed, m_ui->Panel10, m_ui->Image6, ledColour(ColorRed));
@@ -136,7 +138,7 @@ bool TextPanel::zoneSelected() const
 
 TextPanelChoice TextPanel::choice() const
 {
-    return {m_font->currentText(), m_fontSize->currentText(), m_couplet->isChecked()};
+    return {ListTexts::source(m_font), ListTexts::source(m_fontSize), m_couplet->isChecked()};
 }
 
 void TextPanel::setSwitches(const ZoneRecord &zone)
@@ -192,8 +194,8 @@ void TextPanel::restoreColour(int foreColor)
 
 void TextPanel::applyMemoFont()
 {
-    const LedFontSize size = LedFontSizes::lookup(m_fontSize->currentText());
-    QFont font(TextFaces::family(m_font->currentText()));
+    const LedFontSize size = LedFontSizes::lookup(ListTexts::source(m_fontSize));
+    QFont font(TextFaces::family(ListTexts::source(m_font)));
     font.setPixelSize(LedFontSizes::pixelSize(size.pointSize));
     m_memo->setFont(font);
 }
@@ -344,7 +346,7 @@ void TextPanel::Open()
             setMemoText(zone.Text);
             if (tooLongForMemo(zone.Text))
                 m_parts.prompts().error(m_parts.window,
-                                        QStringLiteral("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。")
+                                        tr("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。")
                                             .arg(zone.Text.size()));
             ws.StatusPanels[6] = ws.ProjectFolder + name;
         } else {
@@ -373,7 +375,7 @@ void TextPanel::cmbFontSizeChange()
     Workspace &ws = m_workspace;
     if (ws.UiReady <= 0 || !zoneSelected())
         return;
-    const LedFontSize size = LedFontSizes::lookup(m_fontSize->currentText());
+    const LedFontSize size = LedFontSizes::lookup(ListTexts::source(m_fontSize));
     if (size.recognised)
         m_pointSize = size.pointSize;
     QFont font = m_memo->font();
@@ -426,7 +428,7 @@ void TextPanel::SpeedButton1Click()
     }
     if (file.size() > MaxMemoBytes) {
         m_parts.prompts().error(m_parts.window,
-                                QStringLiteral("文件 \"%1\" 太大（%2 字节），不能读入。").arg(path).arg(file.size()));
+                                tr("文件 \"%1\" 太大（%2 字节），不能读入。").arg(path).arg(file.size()));
         return;
     }
     QByteArray text = file.readAll();
@@ -434,6 +436,17 @@ void TextPanel::SpeedButton1Click()
     if (text.endsWith("\r\n"))
         text.chop(2);
     m_memo->setPlainText(memoText(text));
+}
+
+
+void TextPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ListTexts::retranslate(m_font);
+        ListTexts::retranslate(m_fontSize);
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace lumetra

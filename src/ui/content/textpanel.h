@@ -73,6 +73,10 @@ public:
     // What the controls hold besides the record.
     TextPanelChoice choice() const;
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool zoneSelected() const;
     QByteArray takeTypedText();

@@ -56,7 +56,7 @@ constexpr int MaxPointSize = 1638;
 
 QString TForm3::caption()
 {
-    return QStringLiteral("图形-文字-表格混合编辑");
+    return tr("图形-文字-表格混合编辑");
 }
 
 QString TForm3::untitledName()
@@ -399,8 +399,8 @@ bool TForm3::SaveIfNeeded()
 {
     if (!document()->isModified())
         return true;
-    const int answer = m_parts.prompts().questionYesNoCancel(this, QStringLiteral("请注意:分区已经修改"),
-                                                             QStringLiteral("现在保存图文分区修改吗?"));
+    const int answer = m_parts.prompts().questionYesNoCancel(this, tr("请注意:分区已经修改"),
+                                                             tr("现在保存图文分区修改吗?"));
     if (answer == QMessageBox::Yes)
         return Save();
     return answer == QMessageBox::No;

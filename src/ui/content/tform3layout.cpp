@@ -131,23 +131,23 @@ QWidget *TForm3::buildEditorPane()
 
     auto *notes = new QVBoxLayout;
     notes->setContentsMargins(12, 12, 12, 12);
-    notes->addWidget(guidance(QStringLiteral("超文本编辑区域"), inside, 28));
-    notes->addWidget(guidance(QStringLiteral("如果要修改对应字的字体，颜色和大小，请先选择修改的字内容。"), inside));
+    notes->addWidget(guidance(tr("超文本编辑区域"), inside, 28));
+    notes->addWidget(guidance(tr("如果要修改对应字的字体，颜色和大小，请先选择修改的字内容。"), inside));
     auto iconLabel = [inside, this](QStyle::StandardPixmap icon) {
         auto *label = new QLabel(inside);
         label->setPixmap(style()->standardIcon(icon).pixmap(16, 16));
         return label;
     };
     auto *previewRow = new QHBoxLayout;
-    previewRow->addWidget(guidance(QStringLiteral("当录入完信息后，请按工具栏"), inside));
+    previewRow->addWidget(guidance(tr("当录入完信息后，请按工具栏"), inside));
     previewRow->addWidget(iconLabel(QStyle::SP_FileDialogContentsView));
-    previewRow->addWidget(guidance(QStringLiteral("按钮，阅览分区信息"), inside));
+    previewRow->addWidget(guidance(tr("按钮，阅览分区信息"), inside));
     previewRow->addStretch();
     notes->addLayout(previewRow);
     auto *saveRow = new QHBoxLayout;
-    saveRow->addWidget(guidance(QStringLiteral("编辑好信息如果要保存当前信息，请按工具栏"), inside));
+    saveRow->addWidget(guidance(tr("编辑好信息如果要保存当前信息，请按工具栏"), inside));
     saveRow->addWidget(iconLabel(QStyle::SP_DialogSaveButton));
-    saveRow->addWidget(guidance(QStringLiteral("，方便多次调用。"), inside));
+    saveRow->addWidget(guidance(tr("，方便多次调用。"), inside));
     saveRow->addStretch();
     notes->addLayout(saveRow);
     notes->addStretch();
@@ -165,9 +165,9 @@ QWidget *TForm3::buildPreviewPane()
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *titles = new QHBoxLayout;
-    titles->addWidget(guidance(QStringLiteral("分区放大阅览"), pane, 20));
-    titles->addWidget(guidance(QStringLiteral("点击鼠标右键可以放大"), pane));
-    titles->addWidget(guidance(QStringLiteral("如果分区放大阅览的蓝线压着字，请调节行距，字体大小，或分区大小"), pane));
+    titles->addWidget(guidance(tr("分区放大阅览"), pane, 20));
+    titles->addWidget(guidance(tr("点击鼠标右键可以放大"), pane));
+    titles->addWidget(guidance(tr("如果分区放大阅览的蓝线压着字，请调节行距，字体大小，或分区大小"), pane));
     titles->addStretch();
     layout->addLayout(titles);
 
@@ -195,7 +195,7 @@ QWidget *TForm3::buildPreviewPane()
     m_zoomMenu = new QMenu(this);
     m_zoomMenu->setObjectName(QStringLiteral("PopupMenu1"));
     for (int k = 1; k <= 5; ++k) {
-        QAction *action = m_zoomMenu->addAction(QStringLiteral("放大%1倍").arg(k));
+        QAction *action = m_zoomMenu->addAction(tr("放大%1倍").arg(k));
         action->setObjectName(QStringLiteral("N%1").arg(k));
         connect(action, &QAction::triggered, this, [this, k] { zoom(k); });
     }
@@ -213,38 +213,38 @@ void TForm3::buildMenus()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     layout()->setMenuBar(bar);
 
-    QMenu *file = bar->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = bar->addMenu(tr("文件(&F)"));
     auto fileEntry = [this, file](const char *name, const QString &text, auto handler) {
         QAction *action = file->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    fileEntry("mitNew", QStringLiteral("新建文件"), [this] { New(); });
-    fileEntry("mitOpen", QStringLiteral("打开文件"), [this] {
+    fileEntry("mitNew", tr("新建文件"), [this] { New(); });
+    fileEntry("mitOpen", tr("打开文件"), [this] {
         if (Open()) {
             document()->setModified(true);
             yuelan();
         }
     });
-    fileEntry("mitSave", QStringLiteral("保存文件"), [this] {
+    fileEntry("mitSave", tr("保存文件"), [this] {
         if (Save())
             yuelan();
     });
-    fileEntry("mitSaveAs", QStringLiteral("另保存文件"), [this] {
+    fileEntry("mitSaveAs", tr("另保存文件"), [this] {
         if (SaveAs())
             yuelan();
     });
     file->addSeparator();
-    fileEntry("mitExit", QStringLiteral("退出(&X)"), [this] { close(); });
+    fileEntry("mitExit", tr("退出(&X)"), [this] { close(); });
 
-    m_actions->fillEditMenu(bar->addMenu(QStringLiteral("编辑(&E)")));
-    m_actions->fillFontMenu(bar->addMenu(QStringLiteral("字体(&N)")));
-    m_actions->fillParagraphMenu(bar->addMenu(QStringLiteral("段落(&P)")));
-    m_actions->fillFormatMenu(bar->addMenu(QStringLiteral("格式(&O)")));
-    m_actions->fillInsertMenu(bar->addMenu(QStringLiteral("插入(&I)")));
-    QMenu *table = bar->addMenu(QStringLiteral("表格(&T)"));
-    m_insertTable = new QAction(ActionIcons::table(ActionIcons::Table::Grid), QStringLiteral("插入表格"), table);
+    m_actions->fillEditMenu(bar->addMenu(tr("编辑(&E)")));
+    m_actions->fillFontMenu(bar->addMenu(tr("字体(&N)")));
+    m_actions->fillParagraphMenu(bar->addMenu(tr("段落(&P)")));
+    m_actions->fillFormatMenu(bar->addMenu(tr("格式(&O)")));
+    m_actions->fillInsertMenu(bar->addMenu(tr("插入(&I)")));
+    QMenu *table = bar->addMenu(tr("表格(&T)"));
+    m_insertTable = new QAction(ActionIcons::table(ActionIcons::Table::Grid), tr("插入表格"), table);
     m_insertTable->setObjectName(QStringLiteral("mitInsertTable"));
     connect(m_insertTable, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     m_actions->fillTableMenu(table, m_insertTable);
@@ -295,13 +295,13 @@ void TForm3::buildToolBars(QWidget *coolBar)
     m_actions->fillMainToolBar(main);
     main->addSeparator();
     QAction *table64 = addButton(main, QStringLiteral("ToolButton64"), ActionIcons::table(ActionIcons::Table::Grid),
-                                 QStringLiteral("插入表格"));
+                                 tr("插入表格"));
     connect(table64, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     QAction *preview = addButton(main, QStringLiteral("ToolButton12"),
-                                 s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("阅览编辑"));
+                                 s->standardIcon(QStyle::SP_FileDialogContentsView), tr("阅览编辑"));
     connect(preview, &QAction::triggered, this, &TForm3::yuelan);
     QAction *closeButton = addButton(main, QStringLiteral("ToolButton13"),
-                                     s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("关闭编辑"));
+                                     s->standardIcon(QStyle::SP_DialogCloseButton), tr("关闭编辑"));
     connect(closeButton, &QAction::triggered, this, [this] { close(); });
     for (QAction *captioned : {preview, closeButton})
         if (auto *button = qobject_cast<QToolButton *>(main->widgetForAction(captioned)))
@@ -312,8 +312,8 @@ void TForm3::buildToolBars(QWidget *coolBar)
 
     QToolBar *table = toolBar(QStringLiteral("Table"));
     QAction *table47 = addButton(table, QStringLiteral("ToolButton47"), ActionIcons::table(ActionIcons::Table::Grid),
-                                 QStringLiteral("插入表格"));
-    table47->setToolTip(QStringLiteral("插入表格"));
+                                 tr("插入表格"));
+    table47->setToolTip(tr("插入表格"));
     connect(table47, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     m_actions->fillTableToolBar(table);
 
@@ -367,7 +367,7 @@ QToolBar *TForm3::buildFontToolBar()
     m_offset->setRange(-2, 64);
     m_offset->setValue(0);
     for (QSpinBox *spin : {m_spacing, m_offset}) {
-        spin->setToolTip(QStringLiteral("文字的行间距"));
+        spin->setToolTip(tr("文字的行间距"));
         spin->setContextMenuPolicy(Qt::NoContextMenu);
         spin->installEventFilter(this);
         if (auto *edit = spin->findChild<QLineEdit *>())
@@ -378,8 +378,8 @@ QToolBar *TForm3::buildFontToolBar()
 
     bar->addWidget(m_faces);
     bar->addWidget(m_sizes);
-    bar->addWidget(captioned(QStringLiteral("Panel4"), QStringLiteral("行距"), m_spacing, bar));
-    bar->addWidget(captioned(QStringLiteral("Panel3"), QStringLiteral("下移"), m_offset, bar));
+    bar->addWidget(captioned(QStringLiteral("Panel4"), tr("行距"), m_spacing, bar));
+    bar->addWidget(captioned(QStringLiteral("Panel3"), tr("下移"), m_offset, bar));
     return bar;
 }
 

@@ -92,4 +92,13 @@ void TF_TABLE_SIZE::showColour(QFrame *panel, const QColor &colour)
     panel->setPalette(palette);
 }
 
+
+void TF_TABLE_SIZE::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

@@ -39,6 +39,7 @@ public:
     void bokClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "ui/content/swatchgroup.h"
 #include "ui/layout/editedzonepicture.h"
 #include "ui/layout/zoomview.h"
+#include "ui/app/listtexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,11 +67,16 @@ ClockPanel::ClockPanel(Workspace &workspace, QWidget *parent)
     m_lines = new QButtonGroup(this);
     m_lines->addButton(m_ui->RadioGroup4_0, 0);
     m_lines->addButton(m_ui->RadioGroup4_1, 1);
-    m_ui->ComboBox1->addItems({QStringLiteral("2009-08-28 12:00:00"), QStringLiteral("08/28/2009 12:00:00"),
-                               QStringLiteral("2009年08月28日12点00分00秒")});
-    m_ui->cmbFont2->addItems({QStringLiteral("细字体"), QStringLiteral("粗字体")});
-    m_ui->cmbFontSize2->addItems({QStringLiteral("单字12个LED灯大小"), QStringLiteral("单字16个LED灯大小"),
-                                  QStringLiteral("单字32个LED灯大小")});
+    ListTexts::fill(m_ui->ComboBox1,
+                    {QStringLiteral("2009-08-28 12:00:00"), QStringLiteral("08/28/2009 12:00:00"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("lumetra::ClockPanel", "2009年08月28日12点00分00秒"))},
+                    "lumetra::ClockPanel");
+    ListTexts::fill(m_ui->cmbFont2,
+                    {QStringLiteral(QT_TRANSLATE_NOOP("lumetra::ClockPanel", "细字体")),
+                     QStringLiteral(QT_TRANSLATE_NOOP("lumetra::ClockPanel", "粗字体"))},
+                    "lumetra::ClockPanel");
+    ListTexts::fill(m_ui->cmbFontSize2, {QStringLiteral("单字12个LED灯大小"), QStringLiteral("单字16个LED灯大小"),
+                                         QStringLiteral("单字32个LED灯大小")});
 
     m_textSwatches = new SwatchGroup(this);
     m_textSwatches->add(ColorRed, m_ui->Image11Frame, m_ui->Image11, colourOf(ClockRenderer::textColour(ColorRed)));
@@ -312,6 +318,18 @@ void ClockPanel::backgroundClick(int colourCode)
     if (clockZoneSelected())
         m_workspace.currentZone().BackColor = colourCode;
     Edit4Change();
+}
+
+
+void ClockPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ListTexts::retranslate(m_ui->ComboBox1);
+        ListTexts::retranslate(m_ui->cmbFont2);
+        ListTexts::retranslate(m_ui->cmbFontSize2);
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -70,6 +70,10 @@ public:
     int ClockTextWidth() const { return m_textWidth; }
     int ClockBlockHeight() const { return m_blockHeight; }
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool loading() const { return m_workspace.ClockLoading >= 200; }
     bool clockZoneSelected() const;

@@ -67,7 +67,7 @@ void ControlCommands::power(bool on)
     m_parts.send->DISBUTTON();
     const CommandOutcome outcome = DisplayControl::SendPower(m_parts.send->port().link(), *m_parts.workspace, on);
     m_parts.send->ENBUTTON();
-    report(outcome, on ? QStringLiteral("强制开机") : QStringLiteral("强制关机"));
+    report(outcome, on ? tr("强制开机") : tr("强制关机"));
 }
 
 void ControlCommands::pause(bool pause)
@@ -76,7 +76,7 @@ void ControlCommands::pause(bool pause)
     m_parts.send->DISBUTTON();
     const CommandOutcome outcome = DisplayControl::SendPAUSE(m_parts.send->port().link(), *m_parts.workspace, pause);
     m_parts.send->ENBUTTON();
-    report(outcome, pause ? QStringLiteral("暂停显示") : QStringLiteral("继续显示"));
+    report(outcome, pause ? tr("暂停显示") : tr("继续显示"));
 }
 
 void ControlCommands::runDialog(QDialog &dialog)
@@ -121,7 +121,7 @@ bool ControlCommands::TBXItem16Click()
 void ControlCommands::TBXItem17Click()
 {
     if (DisplaySearch::refuses(*m_parts.workspace)) {
-        m_parts.prompts().notice(m_parts.window, QStringLiteral("信息提示"), DisplaySearch::aClassRefusal());
+        m_parts.prompts().notice(m_parts.window, tr("信息提示"), DisplaySearch::aClassRefusal());
         return;
     }
     TF_com dialog(context(), m_parts.ports, m_parts.panels, m_parts.window);

@@ -37,8 +37,8 @@ PortSetupDialog::PortSetupDialog(const QStringList &ports, const QString &port, 
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PortSetupDialog"));
-    setWindowTitle(QStringLiteral("设置窗体"));
-    auto *group = new QGroupBox(QStringLiteral("串口设置"), this);
+    setWindowTitle(tr("设置窗体"));
+    auto *group = new QGroupBox(tr("串口设置"), this);
     m_port = new QComboBox(group);
     m_port->setObjectName(QStringLiteral("ComboBoxPort"));
     // A port the list does not know (a device path) can be typed.
@@ -52,13 +52,13 @@ PortSetupDialog::PortSetupDialog(const QStringList &ports, const QString &port, 
     const int rateIndex = m_rate->findData(rates().contains(baudRate) ? baudRate : 9600);
     m_rate->setCurrentIndex(rateIndex);
     auto *form = new QFormLayout(group);
-    form->addRow(QStringLiteral("端口"), m_port);
-    form->addRow(QStringLiteral("波特率"), m_rate);
+    form->addRow(tr("端口"), m_port);
+    form->addRow(tr("波特率"), m_rate);
 
-    auto *ok = new QPushButton(QStringLiteral("确定"), this);
+    auto *ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("ButtonOk"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto *cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("ButtonCancel"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

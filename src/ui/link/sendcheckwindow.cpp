@@ -13,7 +13,7 @@ namespace lumetra {
 SendCheckWindow::SendCheckWindow(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("SendCheckWindow"));
-    setWindowTitle(QStringLiteral("发送前检查"));
+    setWindowTitle(tr("发送前检查"));
     setModal(false);
     auto *layout = new QVBoxLayout(this);
     m_heading = new QLabel(this);
@@ -26,7 +26,7 @@ SendCheckWindow::SendCheckWindow(QWidget *parent) : QDialog(parent, Qt::Tool)
     m_list->setAlternatingRowColors(true);
     layout->addWidget(m_list, 1);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("SendCheckClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     layout->addWidget(buttons);
@@ -40,7 +40,7 @@ void SendCheckWindow::showFindings(const QList<SendFinding> &findings)
         hide();
         return;
     }
-    m_heading->setText(QStringLiteral("下面%1项在显示屏上不会像编辑时那样显示，仍可以发送：").arg(findings.size()));
+    m_heading->setText(tr("下面%1项在显示屏上不会像编辑时那样显示，仍可以发送：").arg(findings.size()));
     for (const SendFinding &finding : findings)
         m_list->addItem(finding.line());
     show();

@@ -99,8 +99,8 @@ void SendCommands::TBXItem7Click()
         selectFirstProgram();
         ScreenBounds::require(ws.WorkingSettings);
         checkBeforeSending();
-        if (!prompts.question(window, QStringLiteral("请确定是否发送当前这些节目到显示屏内?\r\n"
-                                                     "发送按'Yes',不发送按'NO'.")))
+        if (!prompts.question(window, tr("请确定是否发送当前这些节目到显示屏内?\r\n"
+                                                        "发送按'Yes',不发送按'NO'.")))
             return;
     } catch (const Error &e) {
         prompts.information(window, e.text().isEmpty() ? sendFailedMessage() : e.text());

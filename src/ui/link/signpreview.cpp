@@ -33,7 +33,7 @@ bool SignPreview::start(QString &error)
         return true;
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lumetra-sign"));
     if (!QFileInfo(program).isExecutable()) {
-        error = QStringLiteral("找不到模拟显示程序 %1。").arg(QDir::toNativeSeparators(program));
+        error = tr("找不到模拟显示程序 %1。").arg(QDir::toNativeSeparators(program));
         return false;
     }
     m_process.setProgram(program);
@@ -50,7 +50,7 @@ bool SignPreview::start(QString &error)
         if (m_process.canReadLine() && m_process.readLine().startsWith("card "))
             return true;
     }
-    error = QStringLiteral("模拟显示程序没有启动: %1").arg(m_process.errorString());
+    error = tr("模拟显示程序没有启动: %1").arg(m_process.errorString());
     stop();
     return false;
 }

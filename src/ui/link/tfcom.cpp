@@ -9,6 +9,7 @@
 #include "ui/link/controllerport.h"
 #include "ui/link/portsetupdialog.h"
 #include "ui_tfcom.h"
+#include "model/coretext.h"
 
 #include <QComboBox>
 #include <QShowEvent>
@@ -63,7 +64,7 @@ void TF_com::Button1Click()
                            [this, &ws](int progress, const QString &label) {
                                m_ui->ProgressBar1->setValue(progress);
                                if (!label.isEmpty())
-                                   m_ui->Label1->setText(label);
+                                   m_ui->Label1->setText(CoreText::translate(label));
                                // The list shows the port being probed, as the record does.
                                m_ports->setCurrentText(PortSettings::linkPortName(ws.display()));
                            });
@@ -95,6 +96,15 @@ void TF_com::Button2Click()
         m_context.prompts().information(this, e.text());
     }
     m_panels->refresh(ws);
+}
+
+
+void TF_com::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

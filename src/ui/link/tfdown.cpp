@@ -33,7 +33,7 @@ TFDown::TFDown(QWidget *parent)
     m_ui->setupUi(this);
     setModal(false);
     setFixedSize(size());
-    m_program = statusPanel(m_ui->StatusBar1, QStringLiteral("StatusBar1Panel0"), QStringLiteral("正在下载节目1"), 1);
+    m_program = statusPanel(m_ui->StatusBar1, QStringLiteral("StatusBar1Panel0"), tr("正在下载节目1"), 1);
     m_program->setAlignment(Qt::AlignCenter);
     m_percent = statusPanel(m_ui->StatusBar1, QStringLiteral("StatusBar1Panel1"), QStringLiteral("1%"), 0);
     m_percent->setMinimumWidth(60);
@@ -55,12 +55,21 @@ void TFDown::reset()
 
 void TFDown::showProgress(const TransferProgress &p)
 {
-    m_program->setText(QStringLiteral("正在下载节目%1").arg(p.program));
+    m_program->setText(tr("正在下载节目%1").arg(p.program));
     // The bar counts the program's bytes; its range is kept within an int.
     const qint64 maximum = std::max<qint64>(p.maximum, 1);
     m_ui->ProgressBar1->setMaximum(int(std::min<qint64>(maximum, 1 << 30)));
     m_ui->ProgressBar1->setValue(int(p.position * m_ui->ProgressBar1->maximum() / maximum));
     m_percent->setText(p.position == 0 && p.maximum > 0 ? QString() : QStringLiteral("%1%").arg(p.percent()));
+}
+
+
+void TFDown::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

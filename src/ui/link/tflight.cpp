@@ -6,6 +6,7 @@
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tflight.h"
+#include "ui/app/listtexts.h"
 
 #include <algorithm>
 
@@ -32,8 +33,8 @@ TFLight::TFLight(const ControlContext &context, QWidget *parent)
     connect(m_ui->Button3, &QPushButton::clicked, this, &TFLight::Button3Click);
 
     const QStringList entries = DisplayControl::brightnessEntries();
-    m_ui->ComboBox18->addItems(entries);
-    m_ui->ComboBox19->addItems(entries);
+    ListTexts::fill(m_ui->ComboBox18, entries);
+    ListTexts::fill(m_ui->ComboBox19, entries);
     PickerInput::scrollingList(m_ui->ComboBox18);
     PickerInput::scrollingList(m_ui->ComboBox19);
     const DisplayRecord &d = m_context.workspace->display();
@@ -108,9 +109,20 @@ void TFLight::Button1Click()
         DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
     m_ui->Button1->setEnabled(true);
     if (outcome.Answered)
-        m_context.done(QStringLiteral("亮度调节"));
+        m_context.done(tr("亮度调节"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
+}
+
+
+void TFLight::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ListTexts::retranslate(m_ui->ComboBox18);
+        ListTexts::retranslate(m_ui->ComboBox19);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

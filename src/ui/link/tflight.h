@@ -36,6 +36,10 @@ public:
     void Button1Click();
     bool Button3Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     BrightnessValues shownValues() const;
 

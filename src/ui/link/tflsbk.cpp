@@ -35,9 +35,18 @@ void TF_LSBK::Button1Click()
         DisplayControl::Sendlsbk(m_context.port->link(), *m_context.workspace, m_ui->CheckBox1->isChecked());
     m_ui->Button1->setEnabled(true);
     if (outcome.Answered)
-        m_context.done(QStringLiteral("流水边框"));
+        m_context.done(tr("流水边框"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
+}
+
+
+void TF_LSBK::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -29,6 +29,10 @@ public:
 
     void Button1Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     ControlContext m_context;
     std::unique_ptr<Ui::TF_LSBK> m_ui;

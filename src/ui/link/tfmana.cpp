@@ -39,10 +39,19 @@ void TFMANA::showEvent(QShowEvent *event)
 void TFMANA::Button1Click()
 {
     if (!HardwareSettings::gateAccepts(*m_context.workspace, m_ui->Edit1->text())) {
-        m_context.prompts().information(this, QStringLiteral("密码错误,请重新录入。"));
+        m_context.prompts().information(this, tr("密码错误,请重新录入。"));
         return;
     }
     accept();
+}
+
+
+void TFMANA::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

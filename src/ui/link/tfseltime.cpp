@@ -27,4 +27,13 @@ QTimeEdit *TF_seltime::timePicker() const
     return m_ui->DateTimePicker2;
 }
 
+
+void TF_seltime::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
+
 } // namespace lumetra

@@ -24,6 +24,10 @@ public:
     QCalendarWidget *calendar() const;
     QTimeEdit *timePicker() const;
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TF_seltime> m_ui;
 };

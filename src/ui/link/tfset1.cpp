@@ -12,6 +12,7 @@
 #include "ui/link/controllerport.h"
 #include "ui/link/portsetupdialog.h"
 #include "ui_tfset1.h"
+#include "ui/app/listtexts.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -50,7 +51,7 @@ QStringList addressItems()
     QStringList items;
     for (int i = 1; i <= 128; ++i)
         items << QString::number(i);
-    items << QStringLiteral("所有卡");
+    items << QStringLiteral(QT_TRANSLATE_NOOP("lumetra::TF_SET1", "所有卡"));
     return items;
 }
 
@@ -63,8 +64,8 @@ TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *
     m_ui->setupUi(this);
     // A fixed frame that still follows the read button appearing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_ui->ComboBox2->addItems(addressItems());
-    m_ui->ComboBox3->addItems(addressItems());
+    ListTexts::fill(m_ui->ComboBox2, addressItems(), "lumetra::TF_SET1");
+    ListTexts::fill(m_ui->ComboBox3, addressItems(), "lumetra::TF_SET1");
     PickerInput::scrollingList(m_ui->ComboBox2);
     PickerInput::scrollingList(m_ui->ComboBox3);
     m_moduleTypes = radioGroup(m_ui->RadioGroup1, this);
@@ -215,7 +216,7 @@ void TF_SET1::BitBtn2Click()
     const CommandOutcome outcome = HardwareLink::SendDispScreenSet(m_context.port->link(), *m_context.workspace);
     m_ui->BitBtn2->setEnabled(true);
     if (outcome.Answered)
-        m_context.done(QStringLiteral("发送到控制卡"));
+        m_context.done(tr("发送到控制卡"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
@@ -232,7 +233,7 @@ void TF_SET1::BitBtn5Click()
     const CommandOutcome outcome = HardwareLink::readParameters(m_context.port->link(), ws, values);
     if (values) {
         showParameters(*values);
-        m_context.done(QStringLiteral("读控制卡内设置"));
+        m_context.done(tr("读控制卡内设置"));
     } else {
         const bool portError = outcome.Message == sendFailedMessage();
         m_context.prompts().information(this, portError ? outcome.Message : noAnswerMessage(), outcome.Detail);
@@ -274,11 +275,11 @@ void TF_SET1::Button2Click()
     prepareLink(ReplyToTestAddress);
     const CommandOutcome outcome = HardwareLink::communicationTest(m_context.port->link(), *m_context.workspace);
     if (outcome.Answered)
-        m_context.prompts().notice(this, QStringLiteral("信息提示"), outcome.Message);
+        m_context.prompts().notice(this, tr("信息提示"), outcome.Message);
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
     else
-        m_ui->Button2->setText(QStringLiteral("通讯测试"));
+        m_ui->Button2->setText(tr("通讯测试"));
 }
 
 void TF_SET1::showLinkType(int linkType)
@@ -296,7 +297,7 @@ void TF_SET1::storeLinkSettings()
     const QString host = m_ui->TcpHost->text().trimmed();
     const std::optional<NetworkAddress> address = NetworkAddress::fromParts(host, m_ui->TcpPort->value());
     if (!address && (m_linkTypes->checkedId() == 1 || !host.isEmpty())) {
-        m_context.prompts().information(this, QStringLiteral("请输入TCP通讯的地址（IP地址或主机名）和端口。"));
+        m_context.prompts().information(this, tr("请输入TCP通讯的地址（IP地址或主机名）和端口。"));
         return;
     }
     d.NetworkHost = address ? toGbk(address->Host) : QByteArray();
@@ -336,7 +337,7 @@ void TF_SET1::BitBtn10Click()
         return;
     }
     if (!saved) {
-        m_context.prompts().information(this, QStringLiteral("用户信息录入不正确."));
+        m_context.prompts().information(this, tr("用户信息录入不正确."));
         return;
     }
     refreshStatus();
@@ -358,6 +359,17 @@ void TF_SET1::BitBtn61Click()
     m_ui->old_password->clear();
     m_ui->new_password->clear();
     refreshStatus();
+}
+
+
+void TF_SET1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ListTexts::retranslate(m_ui->ComboBox2);
+        ListTexts::retranslate(m_ui->ComboBox3);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -52,6 +52,10 @@ public:
     void BitBtn9Click();
     void BitBtn61Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void fillFromWorkingSettings();
     void showParameters(const ParameterValues &values);

@@ -6,6 +6,7 @@
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tfsettimer.h"
+#include "model/coretext.h"
 
 #include <QTimer>
 
@@ -73,7 +74,7 @@ void TFSETTIMER::hideEvent(QHideEvent *event)
 
 void TFSETTIMER::Timer1Timer()
 {
-    m_ui->Panel1->setText(DisplayControl::clockPanelText(*m_context.workspace, m_clock()));
+    m_ui->Panel1->setText(CoreText::translate(DisplayControl::clockPanelText(*m_context.workspace, m_clock())));
 }
 
 PowerTimes TFSETTIMER::pickedTimes() const
@@ -107,9 +108,19 @@ void TFSETTIMER::Button1Click()
         DisplayControl::SendTimer(m_context.port->link(), *m_context.workspace, m_clock(), pickedTimes());
     m_ui->Button1->setEnabled(true);
     if (outcome.Answered)
-        m_context.done(QStringLiteral("开关机及校准时间"));
+        m_context.done(tr("开关机及校准时间"));
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
+}
+
+
+void TFSETTIMER::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Timer1Timer();
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -56,7 +56,7 @@ TF_usb::TF_usb(const UsbDialogParts &parts, QWidget *parent)
     setFixedSize(size());
     // Any folder may be typed too, e.g. a stick mounted elsewhere.
     m_ui->DriveComboBox1->addItems(volumes());
-    const QString designTexts[3] = {QStringLiteral("正在下载节目1"), QStringLiteral("1%"), QString()};
+    const QString designTexts[3] = {tr("正在下载节目1"), QStringLiteral("1%"), QString()};
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(designTexts[i], m_ui->StatusBar1);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
@@ -119,7 +119,7 @@ void TF_usb::Button1Click()
 
 void TF_usb::showProgress(const TransferProgress &p)
 {
-    m_panels[0]->setText(QStringLiteral("正在下载节目%1").arg(p.program));
+    m_panels[0]->setText(tr("正在下载节目%1").arg(p.program));
     m_panels[1]->setText(QStringLiteral("%1%").arg(p.maximum > 0 ? p.percent() : 100));
     m_ui->ProgressBar1->setValue(p.maximum > 0 ? p.percent() : 100);
     // The export does not return to the event loop; paint as it goes.
@@ -143,13 +143,22 @@ void TF_usb::BitBtn1Click()
     exporter.message = [this](int, const QString &text) { m_parts.prompts->information(this, text); };
     try {
         if (options.volume.isEmpty())
-            throw Error(QStringLiteral("数据没有导入成功。"));
+            throw Error(tr("数据没有导入成功。"));
         exporter.transdata_usb(options);
     } catch (const Error &) {
-        m_parts.prompts->error(this, QStringLiteral("数据没有导入成功。"));
+        m_parts.prompts->error(this, tr("数据没有导入成功。"));
         return;
     }
-    m_parts.prompts->information(this, QStringLiteral("数据导入到") + options.volume + QStringLiteral("盘。"));
+    m_parts.prompts->information(this, tr("数据导入到%1盘。").arg(options.volume));
+}
+
+
+void TF_usb::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -65,6 +65,10 @@ public:
     // "编辑时间".
     void Button1Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showProgress(const TransferProgress &progress);
 

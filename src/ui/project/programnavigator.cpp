@@ -155,7 +155,7 @@ void ProgramNavigator::layoutChanged()
     if (ws.CurrentProgram < 1 || ws.CurrentProgram > ws.display().ProgramCount)
         return;
     QTreeWidgetItem *node = m_parts.tree->currentItem();
-    const int selectedZone = ProgramTree::isZoneNode(node) ? zoneNumberFromCaption(node->text(0)) : 0;
+    const int selectedZone = ProgramTree::isZoneNode(node) ? zoneNumberFromCaption(ProgramTree::caption(node)) : 0;
     const int n = ws.CurrentProgram;
     const ProgramRecord &program = ws.currentProgram();
     for (int z = 1; z <= program.ZoneCount; ++z) {
@@ -240,9 +240,9 @@ void ProgramNavigator::showProgramNode(QTreeWidgetItem *node, bool fromTree)
     Workspace &ws = m_workspace;
     if (fromTree)
         m_parts.properties->showSchedulePanel();
-    m_parts.properties->schedule()->setScheduleTitle(node->text(0) + QStringLiteral("属性信息"));
-    ws.CurrentDisplay = std::max(0, displayIndexFromCaption(node->parent()->text(0)));
-    const int n = programNumberFromCaption(node->text(0));
+    showTitles();
+    ws.CurrentDisplay = std::max(0, displayIndexFromCaption(ProgramTree::caption(node->parent())));
+    const int n = programNumberFromCaption(ProgramTree::caption(node));
     if (n < 1 || n > ws.display().ProgramCount)
         return;
     ws.CurrentProgram = n;
@@ -273,11 +273,11 @@ void ProgramNavigator::showZoneNode(QTreeWidgetItem *node)
     properties->showPropertyPanels();
     properties->schedule()->setScheduleVisible(true);
     QTreeWidgetItem *programNode = node->parent();
-    properties->zoneProperties()->setTitle(programNode->text(0) + node->text(0));
+    showTitles();
     if (programNode->parent())
-        ws.CurrentDisplay = std::max(0, displayIndexFromCaption(programNode->parent()->text(0)));
-    const int n = programNumberFromCaption(programNode->text(0));
-    const int z = zoneNumberFromCaption(node->text(0));
+        ws.CurrentDisplay = std::max(0, displayIndexFromCaption(ProgramTree::caption(programNode->parent())));
+    const int n = programNumberFromCaption(ProgramTree::caption(programNode));
+    const int z = zoneNumberFromCaption(ProgramTree::caption(node));
     if (n < 1 || n > ws.display().ProgramCount || z < 1 || z > MaxZonesUsed)
         return;
     ws.CurrentProgram = n;
@@ -384,6 +384,16 @@ void ProgramNavigator::addProgram()
     OBJECT_TREEMouseDown(false);
 }
 
+void ProgramNavigator::showTitles()
+{
+    const QTreeWidgetItem *node = m_parts.tree->currentItem();
+    if (ProgramTree::isProgramNode(node))
+        m_parts.properties->schedule()->setScheduleTitle(tr("%1属性信息").arg(node->text(0)));
+    else if (ProgramTree::isZoneNode(node))
+        m_parts.properties->zoneProperties()->setTitle(
+            tr("%1%2", "program and zone caption").arg(node->parent()->text(0), node->text(0)));
+}
+
 void ProgramNavigator::deleteProgram()
 {
     Workspace &ws = m_workspace;
@@ -391,20 +401,19 @@ void ProgramNavigator::deleteProgram()
     QTreeWidgetItem *node = tree->currentItem();
     if (!ProgramTree::isProgramNode(node))
         return;
-    const QString caption = node->text(0);
-    if (!m_parts.prompts().question(m_parts.window, QStringLiteral("请确定是否删除") + caption +
-                                                        QStringLiteral("?\r\n删除则按'Yes',不则按'NO'.")))
+    if (!m_parts.prompts().question(m_parts.window,
+                                    tr("请确定是否删除%1?\r\n删除则按'Yes',不则按'NO'.").arg(node->text(0))))
         return;
-    const int n = programNumberFromCaption(caption);
+    const int n = programNumberFromCaption(ProgramTree::caption(node));
     showpanel(0);
     delete node;
     lumetra::deleteProgram(ws, n);
     for (QTreeWidgetItem *item : tree->nodes()) {
         if (!ProgramTree::isProgramNode(item))
             continue;
-        const int m = programNumberFromCaption(item->text(0));
+        const int m = programNumberFromCaption(ProgramTree::caption(item));
         if (m > n)
-            item->setText(0, programCaption(m - 1));
+            ProgramTree::setCaption(item, programCaption(m - 1));
     }
     // Show what is now selected, so that no panel goes on editing the
     // program that was removed.
@@ -419,12 +428,12 @@ void ProgramNavigator::RadioGroup1Click()
     if (ws.UiReady <= 0 || ws.CurrentProgram < 1)
         return;
     ProgramTree *tree = m_parts.tree;
-    const QString caption = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+    const QString caption = tree->currentItem() ? ProgramTree::caption(tree->currentItem()) : QString();
     const int kind = m_parts.zoneKinds->checkedId();
     setZoneKind(ws, kind);
     const QString name = programCaption(ws.CurrentProgram);
     for (QTreeWidgetItem *item : tree->nodes()) {
-        if (item->parent() && item->parent()->text(0) == name && item->text(0) == caption) {
+        if (item->parent() && ProgramTree::caption(item->parent()) == name && ProgramTree::caption(item) == caption) {
             tree->setCurrentItem(item);
             ProgramTree::setImage(item, kind);
             break;

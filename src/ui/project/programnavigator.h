@@ -69,6 +69,8 @@ public:
 
     void addProgram();
     void deleteProgram();
+    // The panel titles made from the selected node's caption, in the chosen language.
+    void showTitles();
 
     // RadioGroup1 and the tree's pop-up commands.
     void RadioGroup1Click();

@@ -13,7 +13,7 @@ ProgramTree::ProgramTree(QWidget *parent) : QTreeWidget(parent)
     setObjectName(QStringLiteral("OBJECT_TREE"));
     setHeaderHidden(true);
     setColumnCount(1);
-    setToolTip(QStringLiteral("单击选择对应项目"));
+    retranslate();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -30,19 +30,19 @@ QIcon ProgramTree::image(int index)
     Look look;
     switch (index) {
     case TextImage:
-        look = {QColor(200, 40, 40), QStringLiteral("文")};
+        look = {QColor(200, 40, 40), tr("文", "icon letter of a text zone")};
         break;
     case ClockImage:
-        look = {QColor(30, 130, 60), QStringLiteral("时")};
+        look = {QColor(30, 130, 60), tr("时", "icon letter of a clock zone")};
         break;
     case PictureImage:
-        look = {QColor(40, 80, 200), QStringLiteral("图")};
+        look = {QColor(40, 80, 200), tr("图", "icon letter of a picture zone")};
         break;
     case DisplayImage:
-        look = {QColor(60, 60, 60), QStringLiteral("屏")};
+        look = {QColor(60, 60, 60), tr("屏", "icon letter of the display")};
         break;
     default:
-        look = {QColor(200, 130, 0), QStringLiteral("节")};
+        look = {QColor(200, 130, 0), tr("节", "icon letter of a program")};
         break;
     }
     QPixmap pixmap(16, 16);
@@ -69,7 +69,8 @@ void ProgramTree::setImage(QTreeWidgetItem *item, int index)
 QTreeWidgetItem *ProgramTree::resetToRoot()
 {
     clear();
-    auto *rootNode = new QTreeWidgetItem(this, QStringList(displayCaption(0)));
+    auto *rootNode = new QTreeWidgetItem(this);
+    setCaption(rootNode, displayCaption(0));
     setImage(rootNode, DisplayImage);
     setCurrentItem(rootNode);
     return rootNode;
@@ -82,7 +83,8 @@ QTreeWidgetItem *ProgramTree::root() const
 
 QTreeWidgetItem *ProgramTree::addProgramNode(int program)
 {
-    auto *node = new QTreeWidgetItem(root(), QStringList(programCaption(program)));
+    auto *node = new QTreeWidgetItem(root());
+    setCaption(node, programCaption(program));
     setImage(node, ProgramImage);
     root()->setExpanded(true);
     return node;
@@ -90,7 +92,8 @@ QTreeWidgetItem *ProgramTree::addProgramNode(int program)
 
 QTreeWidgetItem *ProgramTree::addZoneNode(QTreeWidgetItem *programNode, int templateId, int zone, int zoneType)
 {
-    auto *node = new QTreeWidgetItem(programNode, QStringList(zoneCaption(templateId, zone)));
+    auto *node = new QTreeWidgetItem(programNode);
+    setCaption(node, zoneCaption(templateId, zone));
     setImage(node, zoneType);
     programNode->setExpanded(true);
     return node;
@@ -106,18 +109,18 @@ QList<QTreeWidgetItem *> ProgramTree::nodes() const
 
 bool ProgramTree::isProgramNode(const QTreeWidgetItem *item)
 {
-    return item && item->parent() && isDisplayCaption(item->parent()->text(0));
+    return item && item->parent() && isDisplayCaption(caption(item->parent()));
 }
 
 bool ProgramTree::isZoneNode(const QTreeWidgetItem *item)
 {
-    return item && item->parent() && !isDisplayCaption(item->parent()->text(0));
+    return item && item->parent() && !isDisplayCaption(caption(item->parent()));
 }
 
 bool ProgramTree::find_jiemu(const QString &programName)
 {
     for (QTreeWidgetItem *node : nodes()) {
-        if (node->parent() && node->text(0) == programName) {
+        if (node->parent() && caption(node) == programName) {
             setCurrentItem(node);
             return true;
         }
@@ -129,13 +132,56 @@ bool ProgramTree::find_fenqu(const QString &programName, int zone, int zoneType)
 {
     const QString wanted = QStringLiteral("分区") + QString::number(zone);
     for (QTreeWidgetItem *node : nodes()) {
-        if (node->parent() && node->parent()->text(0) == programName && node->text(0).chopped(1) == wanted) {
+        if (node->parent() && caption(node->parent()) == programName && caption(node).chopped(1) == wanted) {
             setCurrentItem(node);
             setImage(node, zoneType);
             return true;
         }
     }
     return false;
+}
+
+namespace {
+// Beside the shown text: the shown text changes with the language.
+constexpr int CaptionRole = Qt::UserRole + 1;
+} // namespace
+
+QString ProgramTree::caption(const QTreeWidgetItem *item)
+{
+    return item->data(0, CaptionRole).toString();
+}
+
+void ProgramTree::setCaption(QTreeWidgetItem *item, const QString &caption)
+{
+    item->setData(0, CaptionRole, caption);
+    item->setText(0, shownCaption(caption));
+}
+
+QString ProgramTree::shownCaption(const QString &caption)
+{
+    if (isDisplayCaption(caption))
+        return tr("显示屏-%1").arg(displayIndexFromCaption(caption) + 1);
+    if (const int program = programNumberFromCaption(caption))
+        return tr("节目%1").arg(program);
+    if (const int zone = zoneNumberFromCaption(caption))
+        return tr("分区%1").arg(zone) + caption.right(1); // "*" marks the main zone
+    return caption;
+}
+
+void ProgramTree::retranslate()
+{
+    setToolTip(tr("单击选择对应项目"));
+    for (QTreeWidgetItem *node : nodes()) {
+        node->setText(0, shownCaption(caption(node)));
+        setImage(node, node->data(0, Qt::UserRole).toInt());
+    }
+}
+
+void ProgramTree::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QTreeWidget::changeEvent(event);
 }
 
 void ProgramTree::mousePressEvent(QMouseEvent *event)

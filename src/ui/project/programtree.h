@@ -5,8 +5,10 @@
 namespace lumetra {
 
 // OBJECT_TREE: the root "显示屏-1", a node per program, a node per zone. The
-// captions carry the selection; node images are the icons of image indexes
-// 0, 1, 2 (zone kinds), 5 (display) and 6 (program).
+// captions carry the selection: each node keeps its caption as the model
+// spells it ("节目3") and shows it in the chosen language ("Program 3").
+// Node images are the icons of image indexes 0, 1, 2 (zone kinds),
+// 5 (display) and 6 (program).
 class ProgramTree : public QTreeWidget
 {
     Q_OBJECT
@@ -17,6 +19,12 @@ public:
 
     static QIcon image(int index);
     static void setImage(QTreeWidgetItem *item, int index);
+
+    // The node's caption as the model spells it, whatever the language shown.
+    static QString caption(const QTreeWidgetItem *item);
+    static void setCaption(QTreeWidgetItem *item, const QString &caption);
+    // A model caption in the chosen language.
+    static QString shownCaption(const QString &caption);
 
     // Clears the tree and adds the selected root node.
     QTreeWidgetItem *resetToRoot();
@@ -45,6 +53,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
 };
 
 } // namespace lumetra

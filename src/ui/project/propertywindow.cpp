@@ -37,7 +37,7 @@ PropertyWindow::PropertyWindow(Workspace &workspace, QWidget *parent) : QStacked
     auto *richPanel = new QWidget(m_editors);
     richPanel->setObjectName(QStringLiteral("RichTextPanel"));
     auto *richLayout = new QVBoxLayout(richPanel);
-    m_richTextButton = new QPushButton(QStringLiteral("进入编辑"), richPanel);
+    m_richTextButton = new QPushButton(richPanel);
     m_richTextButton->setObjectName(QStringLiteral("BitBtn1"));
     m_richTextButton->setMinimumSize(120, 40);
     richLayout->addStretch(1);
@@ -52,26 +52,47 @@ PropertyWindow::PropertyWindow(Workspace &workspace, QWidget *parent) : QStacked
     addWidget(m_propertyPage);
     addWidget(m_schedule);
     setCurrentWidget(m_propertyPage);
+    retranslate();
+}
+
+void PropertyWindow::retranslate()
+{
+    m_richTextButton->setText(tr("进入编辑"));
+    auto *group = m_propertyPage->findChild<QGroupBox *>(QStringLiteral("GeometryGroup"));
+    group->setTitle(tr("分区坐标"));
+    auto *form = static_cast<QFormLayout *>(group->layout());
+    const std::pair<QSpinBox *, QString> labels[] = {
+        {m_x, tr("起点X")}, {m_y, tr("起点Y")}, {m_height, tr("高度")}, {m_width, tr("宽度")}};
+    for (const auto &[box, text] : labels)
+        if (auto *label = qobject_cast<QLabel *>(form->labelForField(box)))
+            label->setText(text);
+}
+
+void PropertyWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QStackedWidget::changeEvent(event);
 }
 
 QWidget *PropertyWindow::buildGeometryGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("分区坐标"), m_propertyPage);
+    auto *group = new QGroupBox(m_propertyPage);
     group->setObjectName(QStringLiteral("GeometryGroup"));
     auto *form = new QFormLayout(group);
-    auto makeBox = [&](const QString &name, const QString &label, int step, int min, int max) {
+    auto makeBox = [&](const QString &name, int step, int min, int max) {
         auto *box = new QSpinBox(group);
         box->setObjectName(name);
         box->setRange(min, max);
         box->setSingleStep(step);
         box->setValue(16);
-        form->addRow(label, box);
+        form->addRow(new QLabel(group), box);
         return box;
     };
-    m_x = makeBox(QStringLiteral("e_x"), QStringLiteral("起点X"), 16, 0, 1024);
-    m_y = makeBox(QStringLiteral("e_y"), QStringLiteral("起点Y"), 8, 0, 128);
-    m_height = makeBox(QStringLiteral("E_H"), QStringLiteral("高度"), 8, 8, 128);
-    m_width = makeBox(QStringLiteral("E_W"), QStringLiteral("宽度"), 16, 8, 1024);
+    m_x = makeBox(QStringLiteral("e_x"), 16, 0, 1024);
+    m_y = makeBox(QStringLiteral("e_y"), 8, 0, 128);
+    m_height = makeBox(QStringLiteral("E_H"), 8, 8, 128);
+    m_width = makeBox(QStringLiteral("E_W"), 16, 8, 1024);
     group->setFixedWidth(140);
     return group;
 }

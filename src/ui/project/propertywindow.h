@@ -46,8 +46,12 @@ public:
     ClockPanel *clockPanel() const { return m_clockPanel; }
     QPushButton *richTextButton() const { return m_richTextButton; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QWidget *buildGeometryGroup();
+    void retranslate();
 
     QWidget *m_propertyPage = nullptr;
     ZonePropertiesPanel *m_zoneProperties = nullptr;

@@ -214,4 +214,16 @@ void SchedulePanel::setScheduleTitle(const QString &title)
     m_schedule->setTitle(title);
 }
 
+
+void SchedulePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The title names the selected program; the window sets it again.
+        const QString title = m_schedule->title();
+        m_ui->retranslateUi(this);
+        m_schedule->setTitle(title);
+    }
+    QWidget::changeEvent(event);
+}
+
 } // namespace lumetra

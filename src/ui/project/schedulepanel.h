@@ -40,6 +40,10 @@ public:
     void RadioGroup2Click();
     void CheckBox2Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void connectControls();
     void userEdit(void (SchedulePanel::*handler)());

@@ -30,6 +30,7 @@ public:
     static QImage templatePicture(int templateId);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

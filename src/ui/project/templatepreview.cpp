@@ -68,8 +68,6 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
             // page, as the sign does.
             picture->setScaledContents(false);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setToolTip(t == 1 ? QStringLiteral("单击选择对应项目")
-                                       : QStringLiteral("单击选择对应项目，双击进入编辑环境"));
             picture->setProperty("zone", z);
             picture->setProperty("template", t);
             picture->installEventFilter(this);
@@ -82,8 +80,6 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
             QFrame *bar = makeFrame(p.frame, barNames[t - 1][b], QColor(128, 0, 255));
             const bool vertical =
                 barNames[t - 1][b] == QLatin1String("Splitter1") || barNames[t - 1][b] == QLatin1String("Splitter4");
-            bar->setToolTip(vertical ? QStringLiteral("通过移动这里可以改变分区左右大小")
-                                     : QStringLiteral("通过移动这里可以改变分区上下大小"));
             bar->setCursor(vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
             bar->setProperty("template", t);
             bar->setProperty("vertical", vertical);
@@ -105,6 +101,7 @@ TemplatePreview::TemplatePreview(QWidget *parent) : QWidget(parent)
         p.frame->hide();
     }
     moveAll(30, 30);
+    retranslate();
 }
 
 QFrame *TemplatePreview::panel(int templateId) const
@@ -385,6 +382,25 @@ bool TemplatePreview::panelEvent(QWidget *widget, QMouseEvent *mouse)
         emit panelDropped(frame->x(), frame->y());
         return true;
     }
+}
+
+void TemplatePreview::retranslate()
+{
+    for (QWidget *part : findChildren<QWidget *>()) {
+        if (part->property("zone").isValid())
+            part->setToolTip(part->property("template").toInt() == 1 ? tr("单击选择对应项目")
+                                                                     : tr("单击选择对应项目，双击进入编辑环境"));
+        else if (part->property("bar").isValid())
+            part->setToolTip(part->property("vertical").toBool() ? tr("通过移动这里可以改变分区左右大小")
+                                                                 : tr("通过移动这里可以改变分区上下大小"));
+    }
+}
+
+void TemplatePreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 } // namespace lumetra

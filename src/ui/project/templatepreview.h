@@ -58,8 +58,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     bool barEvent(QWidget *bar, QMouseEvent *mouse);
     bool panelEvent(QWidget *widget, QMouseEvent *mouse);
     void updateExtent(const QFrame *frame);

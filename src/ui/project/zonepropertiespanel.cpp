@@ -4,6 +4,7 @@
 
 #include "project/programcommands.h"
 #include "project/zonepropertyrules.h"
+#include "ui/app/listtexts.h"
 #include "ui/app/pickerinput.h"
 
 #include <QCheckBox>
@@ -19,10 +20,15 @@ ZonePropertiesPanel::ZonePropertiesPanel(Workspace &workspace, QWidget *parent)
 {
     m_ui->setupUi(this);
     m_effect = m_ui->ComboBox3;
-    m_effect->addItems(playModeNames());
+    ListTexts::fill(m_effect, playModeNames());
     m_speed = m_ui->ComboBox5;
-    m_speed->addItems(speedNames());
+    ListTexts::fill(m_speed, speedNames());
     PickerInput::scrollingList(m_speed);
+    // The lists take what the captions leave, whatever the language.
+    for (QComboBox *list : {m_effect, m_speed}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(8);
+    }
     m_stay = m_ui->Edit1;
     // Digits only, and no more than the byte the controller keeps.
     m_stay->setValidator(new QRegularExpressionValidator(
@@ -124,6 +130,20 @@ void ZonePropertiesPanel::CheckBox29Click()
         return;
     m_workspace.currentZone().ClearBeforePlay = m_clear->isChecked() ? 1 : 0;
     markModified(m_workspace);
+}
+
+
+void ZonePropertiesPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The title names the selected zone; the window sets it again.
+        const QString title = this->title();
+        m_ui->retranslateUi(this);
+        setTitle(title);
+        ListTexts::retranslate(m_effect);
+        ListTexts::retranslate(m_speed);
+    }
+    QGroupBox::changeEvent(event);
 }
 
 } // namespace lumetra

@@ -38,6 +38,10 @@ public:
     void CheckBox14Click();
     void CheckBox29Click();
 
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool ready() const;
     void setStayText(const QString &text);
