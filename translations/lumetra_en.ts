@@ -1615,6 +1615,82 @@ Please check that the zones and content of all programs are still as you want th
         <source>星期六</source>
         <translation>Saturday</translation>
     </message>
+    <message>
+        <source>文件 &quot;%1&quot; 是 UTF-16 编码的文本，无法读取：请把它存为 GBK（ANSI）编码。</source>
+        <translation>The file &quot;%1&quot; is UTF-16 text and cannot be read: save it in GBK (ANSI) encoding.</translation>
+    </message>
+    <message>
+        <source>项目文件 &quot;%1&quot; 是带 BOM 的 UTF-8 文本：已按 UTF-8 读取，保存时存为 GBK。</source>
+        <translation>Project file &quot;%1&quot; is UTF-8 text with a BOM: it was read as UTF-8 and will be saved as GBK.</translation>
+    </message>
+    <message>
+        <source>项目文件 &quot;%1&quot; 中 [%2] 的 %3 的值 %4 超出 %5…%6，按 %7 读取。</source>
+        <translation>Project file &quot;%1&quot;: the value %4 of %3 in [%2] is outside %5…%6 and is read as %7.</translation>
+    </message>
+    <message>
+        <source>文件夹 &quot;%1&quot; 是指向项目文件夹以外的链接，不写入。</source>
+        <translation>The folder &quot;%1&quot; is a link to outside the project folder; nothing is written there.</translation>
+    </message>
+    <message>
+        <source>是文件夹，不是文件</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>是设备或其他特殊文件，不是普通文件</source>
+        <translation>is a device or another special file, not a regular file</translation>
+    </message>
+    <message>
+        <source>项目文件 &quot;%1&quot; 不存在。</source>
+        <translation>The project file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>项目文件 &quot;%1&quot; %2。</source>
+        <translation>The project file &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <source>显示屏大小 %1×%2（宽×高）超出了控制卡的范围：宽度须在 %3…%4 之间，高度须在 %3…%5 之间。</source>
+        <translation>The sign size %1×%2 (width × height) is beyond what the controller card takes: the width must be %3…%4, the height %3…%5.</translation>
+    </message>
+    <message>
+        <source>文档超过了 %1 个字符的上限。</source>
+        <translation>The document is beyond the limit of %1 characters.</translation>
+    </message>
+    <message>
+        <source>文档超过了 %1 个段落的上限。</source>
+        <translation>The document is beyond the limit of %1 paragraphs.</translation>
+    </message>
+    <message>
+        <source>文档超过了 %1 段不同格式文字的上限。</source>
+        <translation>The document is beyond the limit of %1 runs of differently formatted text.</translation>
+    </message>
+    <message>
+        <source>文档的表格超过了 %1 个单元格的上限（嵌套的表格每深一层加倍计算）。</source>
+        <translation>The document's tables are beyond the limit of %1 cells (each level of nesting counts double).</translation>
+    </message>
+    <message>
+        <source>文档的图片超过了共 %1 个像素的上限。</source>
+        <translation>The document's pictures are beyond the limit of %1 pixels in all.</translation>
+    </message>
+    <message>
+        <source>%1 个节目中有 %2 个的装载帧没有得到控制卡的应答。</source>
+        <translation>%2 of %1 programs: the controller card did not answer the transfer-load frame.</translation>
+    </message>
+    <message>
+        <source>数据没有导入成功。</source>
+        <translation>The data was not written.</translation>
+    </message>
+    <message>
+        <source>节目%1不存在（共%2个节目）。</source>
+        <translation>Program %1 does not exist (there are %2 programs).</translation>
+    </message>
+    <message>
+        <source>节目%1没有分区%2（共%3个分区）。</source>
+        <translation>Program %1 has no zone %2 (it has %3 zones).</translation>
+    </message>
+    <message>
+        <source>节目%1没有要发送的行。</source>
+        <translation>Program %1 has no rows to send.</translation>
+    </message>
 </context>
 <context>
     <name>lumetra::DocumentActions</name>

@@ -25,6 +25,9 @@ void CliContext::openLikeTheWindow(const QString &project)
     const QString defaultPath = AppHome::defaultProjectPath(m_home);
     setProjectPath(m_workspace, defaultPath);
     QStringList warnings = LoadProject(m_workspace, defaultPath);
+    // As the window shows the default project before anything else is opened:
+    // another project's load keeps these settings.
+    refreshWorkingSettings(m_workspace);
     if (info.absoluteFilePath() != QFileInfo(defaultPath).absoluteFilePath())
         warnings += openProject(m_workspace, info.absoluteFilePath());
     for (const QString &warning : std::as_const(warnings))

@@ -58,7 +58,10 @@ int RenderCommand::run(CliContext &context, const QStringList &args)
                 continue;
             }
             if (shown.importFailed)
-                context.err() << p << " " << z << " " << kind << ": " << CoreText::translate(shown.importMessage)
+                context.err() << p << " " << z << " " << kind << ": "
+                              << CoreText::translate(RichTextZone::importFailedTitle())
+                              << (shown.importLimit.isEmpty() ? QString()
+                                                              : " " + CoreText::translate(shown.importLimit))
                               << "\n";
             if (!shown.rendered) {
                 context.err() << p << " " << z << " " << kind << ": unknown kind\n";

@@ -111,7 +111,9 @@ void TestCli::otherProjectTakesHomeSettings()
     doc.save(other);
     const Run r = cli(withHome({"info", other}));
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.startsWith("display name=显示屏-1 size=128x32"), qPrintable(r.out));
+    QVERIFY2(r.out.startsWith("display name=显示屏-1 size=128x32 color=1(双色) gray=0 card=A类卡 address=1"),
+             qPrintable(r.out));
+    QVERIFY(r.out.contains("threshold=127"));
     QVERIFY(r.out.contains("programs=0"));
 }
 
