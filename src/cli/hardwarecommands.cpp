@@ -34,7 +34,7 @@ int ReadParamsCommand::run(CliContext &context, const QStringList &args)
     const CommandOutcome outcome = HardwareLink::readParameters(link.link(), link.state(), values);
     if (!values) {
         context.err() << CoreText::translate(outcome.Message.isEmpty()
-                                                 ? CommandEntry::of(CommandKind::ReadParameters).noAnswerText(false)
+                                                 ? CommandEntry::of(FrameKind::ReadParameters).noAnswerText(false)
                                                  : outcome.Message)
                       << "\n";
         return ExitFailure;

@@ -4,7 +4,35 @@
 
 namespace lumetra {
 
-CommandEntry CommandEntry::of(CommandKind kind)
+namespace {
+
+int timeoutOf(FrameKind kind)
+{
+    switch (kind) {
+    case FrameKind::ProgramIndex:
+    case FrameKind::CommunicationTest:
+        return 1000;
+    case FrameKind::ProgramData:
+        return 600;
+    case FrameKind::TransferLoad:
+    case FrameKind::Timer:
+    case FrameKind::Power:
+    case FrameKind::Pause:
+        return 300;
+    case FrameKind::Brightness:
+        return 2000;
+    case FrameKind::Border:
+    case FrameKind::ScreenSet:
+    case FrameKind::UnitBoardTest:
+    case FrameKind::ReadParameters:
+        return 1200;
+    }
+    return 1000;
+}
+
+} // namespace
+
+CommandEntry CommandEntry::of(FrameKind kind)
 {
     using NA = NoAnswerPolicy;
     using PE = PortErrorPolicy;
@@ -14,31 +42,30 @@ CommandEntry CommandEntry::of(CommandKind kind)
         s.NoAnswer = noAnswer;
         s.PortError = portError;
         s.ParameterReply = parameters;
-        s.Kind = kind;
+        s.TimeoutMs = timeoutOf(kind);
+        s.DataBlock = kind == FrameKind::ProgramData;
         return s;
     };
     switch (kind) {
-    case CommandKind::ProgramIndex:
-    case CommandKind::ProgramData:
+    case FrameKind::ProgramIndex:
+    case FrameKind::ProgramData:
         return row(ReplyToTargetSelector, NA::Silent, PE::PassToCaller);
-    case CommandKind::TransferLoad:
+    case FrameKind::TransferLoad:
         return row(ReplyToTargetSelector, NA::Message, PE::PassToCaller);
-    case CommandKind::Brightness:
-    case CommandKind::Border:
-    case CommandKind::Timer:
-    case CommandKind::Power:
-    case CommandKind::Pause:
+    case FrameKind::Brightness:
+    case FrameKind::Border:
+    case FrameKind::Timer:
+    case FrameKind::Power:
+    case FrameKind::Pause:
         return row(ReplyToTargetSelector, NA::Message, PE::Message);
-    case CommandKind::ScreenSet:
+    case FrameKind::ScreenSet:
         return row(ReplyToCardAddress, NA::Message, PE::Message);
-    case CommandKind::UnitBoardTest:
+    case FrameKind::UnitBoardTest:
         return row(ReplyToTestAddress, NA::MessageUnlessAllCards, PE::Message);
-    case CommandKind::CommunicationTest:
+    case FrameKind::CommunicationTest:
         return row(ReplyToTestAddress, NA::MessageUnlessAllCards, PE::Silent);
-    case CommandKind::ReadParameters:
+    case FrameKind::ReadParameters:
         return row(ReplyToCardAddress, NA::Message, PE::Message, true);
-    case CommandKind::Probe:
-        return row(ReplyToTargetSelector, NA::Silent, PE::Silent);
     }
     return row(ReplyToTargetSelector, NA::Message, PE::Message);
 }
@@ -57,27 +84,19 @@ QString CommandEntry::portErrorText() const
 
 int CommandEntry::timeoutMs(int blockNumber) const
 {
-    switch (Kind) {
-    case CommandKind::ProgramIndex:
-    case CommandKind::CommunicationTest:
-    case CommandKind::Probe:
-        return 1000;
-    case CommandKind::ProgramData:
+    if (DataBlock)
         return blockNumber % 8 == 0 ? 1500 : 600;
-    case CommandKind::TransferLoad:
-    case CommandKind::Timer:
-    case CommandKind::Power:
-    case CommandKind::Pause:
-        return 300;
-    case CommandKind::Brightness:
-        return 2000;
-    case CommandKind::Border:
-    case CommandKind::ScreenSet:
-    case CommandKind::UnitBoardTest:
-    case CommandKind::ReadParameters:
-        return 1200;
-    }
-    return 1000;
+    return TimeoutMs;
+}
+
+CommandEntry CommandEntry::probe()
+{
+    CommandEntry s;
+    s.ReplyAddressSource = ReplyToTargetSelector;
+    s.NoAnswer = NoAnswerPolicy::Silent;
+    s.PortError = PortErrorPolicy::Silent;
+    s.TimeoutMs = 1000;
+    return s;
 }
 
 } // namespace lumetra

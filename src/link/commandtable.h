@@ -1,26 +1,11 @@
 #pragma once
 
+#include "link/protocol.h"
 #include "model/workspace.h"
 
 #include <QString>
 
 namespace lumetra {
-
-enum class CommandKind {
-    ProgramIndex,
-    ProgramData,
-    TransferLoad,
-    Brightness,
-    Border,
-    Timer,
-    Power,
-    Pause,
-    ScreenSet,
-    UnitBoardTest,
-    CommunicationTest,
-    ReadParameters,
-    Probe,
-};
 
 // What happens when no answer comes, or the port fails.
 enum class NoAnswerPolicy { Silent, Message, MessageUnlessAllCards };
@@ -38,7 +23,9 @@ struct CommandEntry
     // blockNumber: the program data block's number; other frames ignore it.
     int timeoutMs(int blockNumber = 0) const;
 
-    static CommandEntry of(CommandKind kind);
+    static CommandEntry of(FrameKind kind);
+    // The display search's probe of a port.
+    static CommandEntry probe();
 
     // The message the window shows when no answer came; empty for none.
     // testAddressIsAllCards: the hardware dialog's test address on "所有卡".
@@ -46,7 +33,8 @@ struct CommandEntry
     // The message for a port error the command catches itself.
     QString portErrorText() const;
 
-    CommandKind Kind = CommandKind::Probe;
+    int TimeoutMs = 1000;
+    bool DataBlock = false; // a program data frame: every eighth block waits longer
 };
 
 } // namespace lumetra

@@ -90,7 +90,7 @@ void ControllerLink::transact(QByteArrayView frame, int timeoutMs)
     }
 }
 
-CommandOutcome ControllerLink::runCommand(CommandKind kind, QByteArrayView frame, int blockNumber)
+CommandOutcome ControllerLink::runCommand(FrameKind kind, QByteArrayView frame, int blockNumber)
 {
     const CommandEntry entry = CommandEntry::of(kind);
     CommandOutcome outcome;

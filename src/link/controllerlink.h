@@ -62,7 +62,7 @@ public:
     // A whole command of the command table: sets the reply address source,
     // runs the transaction and reports as the table says. Port errors the
     // table passes to the caller are rethrown.
-    CommandOutcome runCommand(CommandKind kind, QByteArrayView frame, int blockNumber = 0);
+    CommandOutcome runCommand(FrameKind kind, QByteArrayView frame, int blockNumber = 0);
 
 private:
     void answerArrived();

@@ -25,29 +25,28 @@ void writeDisplayKeys(const QString &defaultProject, const DisplayRecord &displa
 
 CommandOutcome DisplayControl::SendPower(ControllerLink &link, WorkspaceState &state, bool on)
 {
-    return link.runCommand(CommandKind::Power, powerFrame(link.selectors(), state.display().CardModel, on));
+    return link.runCommand(FrameKind::Power, powerFrame(link.selectors(), state.display().CardModel, on));
 }
 
 CommandOutcome DisplayControl::SendPAUSE(ControllerLink &link, WorkspaceState &state, bool pause)
 {
-    return link.runCommand(CommandKind::Pause, pauseFrame(link.selectors(), state.display().CardModel, pause));
+    return link.runCommand(FrameKind::Pause, pauseFrame(link.selectors(), state.display().CardModel, pause));
 }
 
 CommandOutcome DisplayControl::SendTimer(ControllerLink &link, WorkspaceState &state, const QDateTime &now,
                                          const PowerTimes &times)
 {
-    return link.runCommand(CommandKind::Timer, timerFrame(link.selectors(), state.display().CardModel, now, times));
+    return link.runCommand(FrameKind::Timer, timerFrame(link.selectors(), state.display().CardModel, now, times));
 }
 
 CommandOutcome DisplayControl::SendLight(ControllerLink &link, WorkspaceState &state, const BrightnessValues &values)
 {
-    return link.runCommand(CommandKind::Brightness,
-                           brightnessFrame(link.selectors(), state.display().CardModel, values));
+    return link.runCommand(FrameKind::Brightness, brightnessFrame(link.selectors(), state.display().CardModel, values));
 }
 
 CommandOutcome DisplayControl::Sendlsbk(ControllerLink &link, WorkspaceState &state, bool on)
 {
-    return link.runCommand(CommandKind::Border, borderFrame(link.selectors(), state.display().CardModel, on));
+    return link.runCommand(FrameKind::Border, borderFrame(link.selectors(), state.display().CardModel, on));
 }
 
 void DisplayControl::saveTimer(WorkspaceState &state, const QString &defaultProject, const PowerTimes &times)

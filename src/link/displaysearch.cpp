@@ -39,7 +39,7 @@ QString DisplaySearch::run(ControllerLink &link, WorkspaceState &state, const QS
         PortSettings::ApplayCom(state, defaultProject);
         report(progress, QStringLiteral("探测") + port + QStringLiteral("......"));
         try {
-            link.transact(probeFrame(), CommandEntry::of(CommandKind::Probe).timeoutMs());
+            link.transact(probeFrame(), CommandEntry::probe().timeoutMs());
         } catch (const Error &) {
             // A port another program holds, or one that is gone: try the next.
             state.ReplyCode = 0;

@@ -1,13 +1,15 @@
 #include "link/frames.h"
 
+#include "link/protocol.h"
+
 #include <QList>
 
 namespace lumetra {
 
 namespace {
 
-const QByteArray FrameStart = QByteArrayLiteral("SNDDAT");
-const QByteArray FrameEnd = QByteArrayLiteral("SNDDEN");
+const QByteArray &FrameStart = FrameStartMarker;
+const QByteArray &FrameEnd = FrameEndMarker;
 
 inline void put(QByteArray &frame, int pos, int value)
 {

@@ -25,7 +25,7 @@ CommandOutcome HardwareLink::SendDispScreenSet(ControllerLink &link, WorkspaceSt
 {
     const QByteArray block =
         screenParameterBlock(state.display(), state.WorkingSettings, ParameterBlockVariant::Serial);
-    return link.runCommand(CommandKind::ScreenSet, screenSetFrame(block));
+    return link.runCommand(FrameKind::ScreenSet, screenSetFrame(block));
 }
 
 CommandOutcome HardwareLink::readParameters(ControllerLink &link, WorkspaceState &state,
@@ -39,7 +39,7 @@ CommandOutcome HardwareLink::readParameters(ControllerLink &link, WorkspaceState
                          [&values](const ParameterValues &received) { values = received; });
     CommandOutcome outcome;
     try {
-        outcome = link.runCommand(CommandKind::ReadParameters, readParametersFrame(index));
+        outcome = link.runCommand(FrameKind::ReadParameters, readParametersFrame(index));
     } catch (...) {
         QObject::disconnect(taken);
         throw;
@@ -55,7 +55,7 @@ CommandOutcome HardwareLink::SendTest(ControllerLink &link, WorkspaceState &stat
 {
     link.selectors().TestAddressIndex = addressIndex(state.display().CardAddress);
     CommandOutcome outcome = link.runCommand(
-        CommandKind::UnitBoardTest, unitBoardTestFrame(link.selectors().TestAddressIndex, state.display().CardModel));
+        FrameKind::UnitBoardTest, unitBoardTestFrame(link.selectors().TestAddressIndex, state.display().CardModel));
     if (outcome.Answered && !isAClass(state))
         outcome.Message = QStringLiteral("通讯连接正常。");
     return outcome;
@@ -65,7 +65,7 @@ CommandOutcome HardwareLink::communicationTest(ControllerLink &link, WorkspaceSt
 {
     link.selectors().TestAddressIndex = addressIndex(state.display().CardAddress);
     CommandOutcome outcome =
-        link.runCommand(CommandKind::CommunicationTest,
+        link.runCommand(FrameKind::CommunicationTest,
                         communicationTestFrame(link.selectors().TestAddressIndex, state.display().CardModel));
     if (outcome.Answered)
         outcome.Message = isAClass(state) ? QStringLiteral("A类卡请查看显示屏上是不是显示《通讯测试》,如果是通讯正常。")

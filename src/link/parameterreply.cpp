@@ -2,16 +2,12 @@
 
 #include "link/addressselectors.h"
 #include "link/frames.h"
+#include "link/protocol.h"
 #include "model/gbk.h"
 
 namespace lumetra {
 
 namespace {
-
-inline int byteAt(QByteArrayView reply, int i)
-{
-    return i < reply.size() ? static_cast<uint8_t>(reply[i]) : 0;
-}
 
 } // namespace
 

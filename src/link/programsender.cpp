@@ -62,11 +62,11 @@ bool ProgramSender::sendProgram(const PreparedProgram &program)
     // The program is named before its index frame goes out.
     TransferProgress p{n, 0, stream.bytes().size()};
     report(p);
-    m_link.runCommand(CommandKind::ProgramIndex, withTarget(program.indexFrame, selectors));
+    m_link.runCommand(FrameKind::ProgramIndex, withTarget(program.indexFrame, selectors));
     const int blocks = stream.blockCount();
     for (int i = 0; i < blocks; ++i) {
         const int number = ProgramStream::blockNumber(i);
-        m_link.runCommand(CommandKind::ProgramData, programDataFrame(selectors, n, number, stream.block(i)), number);
+        m_link.runCommand(FrameKind::ProgramData, programDataFrame(selectors, n, number, stream.block(i)), number);
         p.position = std::min<qint64>(qint64(i + 1) * DataBlockSize, p.maximum);
         report(p);
     }
@@ -74,7 +74,7 @@ bool ProgramSender::sendProgram(const PreparedProgram &program)
     // An answered last block (or an A-class card) ends this pause at once.
     m_link.WaitForReply(1000);
     const CommandOutcome loaded =
-        m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(selectors, n, stream.finalBlockValue()));
+        m_link.runCommand(FrameKind::TransferLoad, transferLoadFrame(selectors, n, stream.finalBlockValue()));
     tell(n, loaded.Message);
     return loaded.Answered;
 }

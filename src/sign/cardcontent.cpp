@@ -2,6 +2,7 @@
 
 #include "link/frames.h"
 #include "link/programstream.h"
+#include "link/protocol.h"
 #include "model/error.h"
 #include "model/frameplanes.h"
 #include "model/savefile.h"
@@ -17,11 +18,6 @@
 namespace lumetra::sign {
 
 namespace {
-
-inline int byteAt(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? uint8_t(b[i]) : 0;
-}
 
 QString blocksName(int program)
 {

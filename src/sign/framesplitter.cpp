@@ -6,8 +6,8 @@ namespace lumetra::sign {
 
 namespace {
 
-const QByteArray Start = QByteArrayLiteral("SNDDAT");
-const QByteArray End = QByteArrayLiteral("SNDDEN");
+const QByteArray &Start = FrameStartMarker;
+const QByteArray &End = FrameEndMarker;
 const QByteArray LoadStart = QByteArray::fromHex("fffefdfcfbfaff");
 
 // Compares what is there of prefix; true when the buffer could still become it.
@@ -114,7 +114,7 @@ QList<SignFrame> FrameSplitter::feed(QByteArrayView bytes)
             break;
         if (m == Match::Frame) {
             if (!garbage.isEmpty())
-                frames.append({FrameKind::Unparsed, std::exchange(garbage, {})});
+                frames.append({std::nullopt, std::exchange(garbage, {})});
             frames.append(frame);
             m_buffer.remove(0, frame.bytes.size());
             continue;
@@ -127,7 +127,7 @@ QList<SignFrame> FrameSplitter::feed(QByteArrayView bytes)
         m_buffer.remove(0, skip);
     }
     if (!garbage.isEmpty())
-        frames.append({FrameKind::Unparsed, garbage});
+        frames.append({std::nullopt, garbage});
     return frames;
 }
 
@@ -135,7 +135,7 @@ QList<SignFrame> FrameSplitter::flush()
 {
     if (m_buffer.isEmpty())
         return {};
-    return {{FrameKind::Unparsed, std::exchange(m_buffer, {})}};
+    return {{std::nullopt, std::exchange(m_buffer, {})}};
 }
 
 } // namespace lumetra::sign

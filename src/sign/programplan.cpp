@@ -1,17 +1,13 @@
 #include "sign/programplan.h"
 
 #include "link/frames.h"
+#include "link/protocol.h"
 
 #include <algorithm>
 
 namespace lumetra::sign {
 
 namespace {
-
-inline int byteAt(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? uint8_t(b[i]) : 0;
-}
 
 // A per-slot value: four bytes from first, slot 1 first.
 inline int slotByte(const QByteArray &b, int first, int slot)

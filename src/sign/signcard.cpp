@@ -2,6 +2,7 @@
 
 #include "link/frames.h"
 #include "link/programstream.h"
+#include "link/protocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,6 @@ namespace {
 
 // Bytes of a noise piece shown in a message or the log.
 constexpr int NoiseShown = 32;
-
-inline int byteAt(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? uint8_t(b[i]) : 0;
-}
 
 QJsonArray bytesArray(const QByteArray &b, int from, int count)
 {
@@ -139,7 +135,7 @@ QByteArray SignCard::handle(const SignFrame &frame, Source source)
     log.insert(QStringLiteral("length"), int(frame.bytes.size()));
     // Noise is logged by its first bytes only, and only as often as it is
     // told on standard error.
-    const bool noise = frame.kind == FrameKind::Unparsed;
+    const bool noise = !frame.parsed();
     if (noise && !m_unparsedWarnings.allow()) {
         ++m_unparsed;
         m_suppressedBytes += frame.bytes.size();
@@ -160,7 +156,13 @@ QByteArray SignCard::dispatch(const SignFrame &frame, QJsonObject &log)
     const QByteArray &b = frame.bytes;
     const auto key = [](const char *k) { return QString::fromLatin1(k); };
     const int address = byteAt(b, 7);
-    switch (frame.kind) {
+    if (!frame.kind) {
+        ++m_unparsed;
+        std::fprintf(stderr, "lumetra-sign: cannot parse %d bytes: %s%s\n", int(b.size()),
+                     b.left(NoiseShown).toHex(' ').constData(), b.size() > NoiseShown ? " ..." : "");
+        return {};
+    }
+    switch (*frame.kind) {
     case FrameKind::ProgramIndex: {
         const int k = byteAt(b, 155) + 1;
         log.insert(key("address"), address);
@@ -169,7 +171,7 @@ QByteArray SignCard::dispatch(const SignFrame &frame, QJsonObject &log)
         log.insert(key("zones"), byteAt(b, 150));
         log.insert(key("programs"), byteAt(b, 152));
         // A USB file may carry the clock for the moment the disk is plugged in.
-        const bool clock = b.mid(244, 6) != QByteArrayLiteral("SNDDEN");
+        const bool clock = b.mid(244, 6) != FrameEndMarker;
         if (clock)
             log.insert(key("clock"), bytesArray(b, 244, 7));
         if (!addressedToMe(uint8_t(address)))
@@ -264,11 +266,6 @@ QByteArray SignCard::dispatch(const SignFrame &frame, QJsonObject &log)
         log.insert(key("address"), target);
         return addressedToMe(uint8_t(target)) ? parameterReply(uint8_t(target)) : QByteArray();
     }
-    case FrameKind::Unparsed:
-        ++m_unparsed;
-        std::fprintf(stderr, "lumetra-sign: cannot parse %d bytes: %s%s\n", int(b.size()),
-                     b.left(NoiseShown).toHex(' ').constData(), b.size() > NoiseShown ? " ..." : "");
-        return {};
     }
     return {};
 }

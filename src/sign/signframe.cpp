@@ -2,9 +2,11 @@
 
 namespace lumetra::sign {
 
-const char *frameKindName(FrameKind kind)
+const char *frameKindName(const std::optional<FrameKind> &kind)
 {
-    switch (kind) {
+    if (!kind)
+        return "unparsed";
+    switch (*kind) {
     case FrameKind::ProgramIndex:
         return "program-index";
     case FrameKind::ProgramData:
@@ -29,8 +31,6 @@ const char *frameKindName(FrameKind kind)
         return "communication-test";
     case FrameKind::ReadParameters:
         return "read-parameters";
-    case FrameKind::Unparsed:
-        break;
     }
     return "unparsed";
 }

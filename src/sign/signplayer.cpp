@@ -1,5 +1,6 @@
 #include "sign/signplayer.h"
 
+#include "link/protocol.h"
 #include "sign/effects.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 namespace lumetra::sign {
 
 namespace {
-
-inline int byteAt(const QByteArray &b, int i)
-{
-    return i >= 0 && i < b.size() ? uint8_t(b[i]) : 0;
-}
 
 int minuteOfDay(const QDateTime &clock)
 {

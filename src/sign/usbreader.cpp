@@ -47,7 +47,7 @@ UsbReader::Result UsbReader::parse(const QByteArray &file)
         result.frames.append({FrameKind::ScreenSet, screenSet});
         pos += 2 * ScreenSetLength;
     }
-    const QByteArray startHex = QByteArray("SNDDAT").toHex().toUpper();
+    const QByteArray startHex = FrameStartMarker.toHex().toUpper();
     while (pos < file.size()) {
         if (uint8_t(file.at(pos)) == 0xFC) {
             const QByteArray record = file.mid(pos, LoadRecordLength);

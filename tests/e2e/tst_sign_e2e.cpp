@@ -102,7 +102,7 @@ private slots:
         useCardClass(u"B类卡");
         Marker marker(2500);
         const CommandOutcome outcome =
-            m_link.runCommand(CommandKind::Power, powerFrame({}, m_ws.display().CardModel, true));
+            m_link.runCommand(FrameKind::Power, powerFrame({}, m_ws.display().CardModel, true));
         // Power waits 300 ms; run a long wait too, to see the answer end it.
         m_link.transact(probeFrame(), 5000);
         QVERIFY(outcome.Answered);
@@ -117,7 +117,7 @@ private slots:
         useCardClass(u"A类卡");
         Marker marker(150);
         const CommandOutcome outcome =
-            m_link.runCommand(CommandKind::Power, powerFrame({}, m_ws.display().CardModel, false));
+            m_link.runCommand(FrameKind::Power, powerFrame({}, m_ws.display().CardModel, false));
         QVERIFY(marker.reached); // the 300 ms wait ran on with no answer
         QVERIFY(outcome.Answered);
         QCOMPARE(m_ws.ReplyCode, 8);
@@ -159,16 +159,16 @@ private slots:
             planes.greenRow(r)[63 - r] = 1;
         }
         const AddressSelectors &sel = m_link.selectors();
-        QVERIFY(m_link.runCommand(CommandKind::ScreenSet, screenSetFrame(screenParameterBlock(d, d, {}))).Answered);
-        QVERIFY(m_link.runCommand(CommandKind::ProgramIndex, programIndexFrame(d, 0, sel)).Answered);
+        QVERIFY(m_link.runCommand(FrameKind::ScreenSet, screenSetFrame(screenParameterBlock(d, d, {}))).Answered);
+        QVERIFY(m_link.runCommand(FrameKind::ProgramIndex, programIndexFrame(d, 0, sel)).Answered);
         const ProgramStream stream(planes, StreamGeometry::fromSettings(d), d.Programs[1]);
         for (int i = 0; i < stream.blockCount(); ++i) {
             const int n = ProgramStream::blockNumber(i);
             QVERIFY(
-                m_link.runCommand(CommandKind::ProgramData, programDataFrame(sel, 1, n, stream.block(i)), n).Answered);
+                m_link.runCommand(FrameKind::ProgramData, programDataFrame(sel, 1, n, stream.block(i)), n).Answered);
         }
         QVERIFY(
-            m_link.runCommand(CommandKind::TransferLoad, transferLoadFrame(sel, 1, stream.finalBlockValue())).Answered);
+            m_link.runCommand(FrameKind::TransferLoad, transferLoadFrame(sel, 1, stream.finalBlockValue())).Answered);
 
         const QImage image(outDir() + QStringLiteral("/program-1.png"));
         QCOMPARE(image.size(), QSize(64, 48));
@@ -183,7 +183,7 @@ private slots:
         useCardClass(u"B类卡");
         qRegisterMetaType<ParameterValues>();
         QSignalSpy shown(&m_link.replies(), &ReplyHandler::parametersReceived);
-        const CommandOutcome outcome = m_link.runCommand(CommandKind::ReadParameters, readParametersFrame(0));
+        const CommandOutcome outcome = m_link.runCommand(FrameKind::ReadParameters, readParametersFrame(0));
         QVERIFY(outcome.Answered);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(m_ws.display().CardModel, toGbk(u"C类卡"));

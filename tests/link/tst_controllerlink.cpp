@@ -11,6 +11,13 @@ using namespace lumetra;
 
 namespace {
 
+// A row of the command table: a frame kind, or the search's probe.
+constexpr int ProbeRow = -1;
+CommandEntry entryFor(int kind)
+{
+    return kind == ProbeRow ? CommandEntry::probe() : CommandEntry::of(FrameKind(kind));
+}
+
 const QByteArray Ack1("\x60\x01\x00", 3);
 
 struct Rig
@@ -109,7 +116,7 @@ private slots:
     {
         Rig rig;
         rig.transport.answer = {{0, Ack1}};
-        const CommandOutcome outcome = rig.link.runCommand(CommandKind::Power, QByteArray("x"));
+        const CommandOutcome outcome = rig.link.runCommand(FrameKind::Power, QByteArray("x"));
         QVERIFY(outcome.Answered);
         QVERIFY(outcome.Message.isEmpty());
         QCOMPARE(rig.state.ReplyAddressSource, 2);
@@ -120,7 +127,7 @@ private slots:
         Rig rig;
         rig.link.selectors().TargetIndex = 3; // answers for card 1 are not for us
         rig.transport.answer = {{0, Ack1}};
-        const CommandOutcome outcome = rig.link.runCommand(CommandKind::Pause, QByteArray("x"));
+        const CommandOutcome outcome = rig.link.runCommand(FrameKind::Pause, QByteArray("x"));
         QVERIFY(!outcome.Answered);
         QCOMPARE(outcome.Message, noAnswerMessage());
     }
@@ -132,26 +139,26 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString none;
         const QString msg = noAnswerMessage();
-        QTest::newRow("power") << int(CommandKind::Power) << false << msg;
-        QTest::newRow("brightness") << int(CommandKind::Brightness) << false << msg;
-        QTest::newRow("screen set") << int(CommandKind::ScreenSet) << false << msg;
-        QTest::newRow("read") << int(CommandKind::ReadParameters) << false << msg;
-        QTest::newRow("index") << int(CommandKind::ProgramIndex) << false << none;
-        QTest::newRow("data") << int(CommandKind::ProgramData) << false << none;
-        QTest::newRow("load") << int(CommandKind::TransferLoad) << false << msg;
-        QTest::newRow("probe") << int(CommandKind::Probe) << false << none;
-        QTest::newRow("unit test") << int(CommandKind::UnitBoardTest) << false << msg;
-        QTest::newRow("unit test all cards") << int(CommandKind::UnitBoardTest) << true << none;
-        QTest::newRow("link test") << int(CommandKind::CommunicationTest) << false << msg;
-        QTest::newRow("link test all cards") << int(CommandKind::CommunicationTest) << true << none;
-        QTest::newRow("power, test on all cards") << int(CommandKind::Power) << true << msg;
+        QTest::newRow("power") << int(FrameKind::Power) << false << msg;
+        QTest::newRow("brightness") << int(FrameKind::Brightness) << false << msg;
+        QTest::newRow("screen set") << int(FrameKind::ScreenSet) << false << msg;
+        QTest::newRow("read") << int(FrameKind::ReadParameters) << false << msg;
+        QTest::newRow("index") << int(FrameKind::ProgramIndex) << false << none;
+        QTest::newRow("data") << int(FrameKind::ProgramData) << false << none;
+        QTest::newRow("load") << int(FrameKind::TransferLoad) << false << msg;
+        QTest::newRow("probe") << ProbeRow << false << none;
+        QTest::newRow("unit test") << int(FrameKind::UnitBoardTest) << false << msg;
+        QTest::newRow("unit test all cards") << int(FrameKind::UnitBoardTest) << true << none;
+        QTest::newRow("link test") << int(FrameKind::CommunicationTest) << false << msg;
+        QTest::newRow("link test all cards") << int(FrameKind::CommunicationTest) << true << none;
+        QTest::newRow("power, test on all cards") << int(FrameKind::Power) << true << msg;
     }
     void noAnswerTexts()
     {
         QFETCH(int, kind);
         QFETCH(bool, allCards);
         QFETCH(QString, message);
-        QCOMPARE(CommandEntry::of(CommandKind(kind)).noAnswerText(allCards), message);
+        QCOMPARE(entryFor(kind).noAnswerText(allCards), message);
     }
 
     void portErrors_data()
@@ -160,14 +167,13 @@ private slots:
         QTest::addColumn<bool>("failOpen");
         QTest::addColumn<bool>("thrown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("power, open fails") << int(CommandKind::Power) << true << false << sendFailedMessage();
-        QTest::newRow("power, write fails") << int(CommandKind::Power) << false << false << sendFailedMessage();
-        QTest::newRow("screen set") << int(CommandKind::ScreenSet) << true << false << sendFailedMessage();
-        QTest::newRow("link test") << int(CommandKind::CommunicationTest) << true << false << QString();
-        QTest::newRow("probe") << int(CommandKind::Probe) << true << false << QString();
-        QTest::newRow("index") << int(CommandKind::ProgramIndex) << true << true << QString();
-        QTest::newRow("data") << int(CommandKind::ProgramData) << false << true << QString();
-        QTest::newRow("load") << int(CommandKind::TransferLoad) << true << true << QString();
+        QTest::newRow("power, open fails") << int(FrameKind::Power) << true << false << sendFailedMessage();
+        QTest::newRow("power, write fails") << int(FrameKind::Power) << false << false << sendFailedMessage();
+        QTest::newRow("screen set") << int(FrameKind::ScreenSet) << true << false << sendFailedMessage();
+        QTest::newRow("link test") << int(FrameKind::CommunicationTest) << true << false << QString();
+        QTest::newRow("index") << int(FrameKind::ProgramIndex) << true << true << QString();
+        QTest::newRow("data") << int(FrameKind::ProgramData) << false << true << QString();
+        QTest::newRow("load") << int(FrameKind::TransferLoad) << true << true << QString();
     }
     void portErrors()
     {
@@ -181,7 +187,7 @@ private slots:
         bool caught = false;
         CommandOutcome outcome;
         try {
-            outcome = rig.link.runCommand(CommandKind(kind), QByteArray("x"));
+            outcome = rig.link.runCommand(FrameKind(kind), QByteArray("x"));
         } catch (const Error &e) {
             caught = true;
             QCOMPARE(e.text(), sendFailedMessage());
@@ -199,21 +205,21 @@ private slots:
         QTest::addColumn<int>("block");
         QTest::addColumn<int>("timeout");
         QTest::addColumn<int>("source");
-        QTest::newRow("index") << int(CommandKind::ProgramIndex) << 0 << 1000 << 2;
-        QTest::newRow("data 7") << int(CommandKind::ProgramData) << 7 << 600 << 2;
-        QTest::newRow("data 8") << int(CommandKind::ProgramData) << 8 << 1500 << 2;
-        QTest::newRow("data 16") << int(CommandKind::ProgramData) << 16 << 1500 << 2;
-        QTest::newRow("load") << int(CommandKind::TransferLoad) << 0 << 300 << 2;
-        QTest::newRow("brightness") << int(CommandKind::Brightness) << 0 << 2000 << 2;
-        QTest::newRow("border") << int(CommandKind::Border) << 0 << 1200 << 2;
-        QTest::newRow("timer") << int(CommandKind::Timer) << 0 << 300 << 2;
-        QTest::newRow("power") << int(CommandKind::Power) << 0 << 300 << 2;
-        QTest::newRow("pause") << int(CommandKind::Pause) << 0 << 300 << 2;
-        QTest::newRow("screen set") << int(CommandKind::ScreenSet) << 0 << 1200 << 0;
-        QTest::newRow("unit test") << int(CommandKind::UnitBoardTest) << 0 << 1200 << 1;
-        QTest::newRow("link test") << int(CommandKind::CommunicationTest) << 0 << 1000 << 1;
-        QTest::newRow("read") << int(CommandKind::ReadParameters) << 0 << 1200 << 0;
-        QTest::newRow("probe") << int(CommandKind::Probe) << 0 << 1000 << 2;
+        QTest::newRow("index") << int(FrameKind::ProgramIndex) << 0 << 1000 << 2;
+        QTest::newRow("data 7") << int(FrameKind::ProgramData) << 7 << 600 << 2;
+        QTest::newRow("data 8") << int(FrameKind::ProgramData) << 8 << 1500 << 2;
+        QTest::newRow("data 16") << int(FrameKind::ProgramData) << 16 << 1500 << 2;
+        QTest::newRow("load") << int(FrameKind::TransferLoad) << 0 << 300 << 2;
+        QTest::newRow("brightness") << int(FrameKind::Brightness) << 0 << 2000 << 2;
+        QTest::newRow("border") << int(FrameKind::Border) << 0 << 1200 << 2;
+        QTest::newRow("timer") << int(FrameKind::Timer) << 0 << 300 << 2;
+        QTest::newRow("power") << int(FrameKind::Power) << 0 << 300 << 2;
+        QTest::newRow("pause") << int(FrameKind::Pause) << 0 << 300 << 2;
+        QTest::newRow("screen set") << int(FrameKind::ScreenSet) << 0 << 1200 << 0;
+        QTest::newRow("unit test") << int(FrameKind::UnitBoardTest) << 0 << 1200 << 1;
+        QTest::newRow("link test") << int(FrameKind::CommunicationTest) << 0 << 1000 << 1;
+        QTest::newRow("read") << int(FrameKind::ReadParameters) << 0 << 1200 << 0;
+        QTest::newRow("probe") << ProbeRow << 0 << 1000 << 2;
     }
     void commandTable()
     {
@@ -221,7 +227,7 @@ private slots:
         QFETCH(int, block);
         QFETCH(int, timeout);
         QFETCH(int, source);
-        const CommandEntry entry = CommandEntry::of(CommandKind(kind));
+        const CommandEntry entry = entryFor(kind);
         QCOMPARE(entry.timeoutMs(block), timeout);
         QCOMPARE(entry.ReplyAddressSource, source);
     }
@@ -232,7 +238,7 @@ private slots:
         QByteArray reply = QByteArray::fromHex("01 01 10 3c ff 10 20 03 ff 01 00 ff ff 01 00 00 10"
                                                "07 00 07 00 0a 0a ff 07 00 14 00 ff ff ff 00 00");
         rig.transport.answer = {{0, reply.left(3)}, {5, reply.mid(3)}};
-        const CommandOutcome outcome = rig.link.runCommand(CommandKind::ReadParameters, readParametersFrame(0));
+        const CommandOutcome outcome = rig.link.runCommand(FrameKind::ReadParameters, readParametersFrame(0));
         QVERIFY(outcome.Answered);
         QCOMPARE(rig.state.display().ScreenWidth, 128);
         QCOMPARE(rig.state.display().ScreenHeight, 32);

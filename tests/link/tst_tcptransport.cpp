@@ -118,7 +118,7 @@ private slots:
         QVERIFY(!rig.transport.isOpen());
 
         for (int i = 0; i < 2; ++i)
-            QVERIFY(rig.link.runCommand(CommandKind::Power, QByteArray(17, '\0')).Answered);
+            QVERIFY(rig.link.runCommand(FrameKind::Power, QByteArray(17, '\0')).Answered);
         QTRY_COMPARE(peer.connections(), 3);
     }
 
@@ -152,11 +152,11 @@ private slots:
         Rig rig(peer.portName());
         QElapsedTimer clock;
         clock.start();
-        const CommandOutcome outcome = rig.link.runCommand(CommandKind::Brightness, QByteArray(22, '\0'));
+        const CommandOutcome outcome = rig.link.runCommand(FrameKind::Brightness, QByteArray(22, '\0'));
         QVERIFY(!outcome.Answered);
         QCOMPARE(outcome.Message, sendFailedMessage());
         QVERIFY2(outcome.Detail.startsWith(peer.portName()), qPrintable(outcome.Detail));
-        QVERIFY(clock.elapsed() < CommandEntry::of(CommandKind::Brightness).timeoutMs());
+        QVERIFY(clock.elapsed() < CommandEntry::of(FrameKind::Brightness).timeoutMs());
     }
 
     // A stream of bytes that are no answer: the command ends at its time-out
@@ -167,14 +167,14 @@ private slots:
         Rig rig(peer.portName());
         QElapsedTimer clock;
         clock.start();
-        const CommandOutcome outcome = rig.link.runCommand(CommandKind::Power, QByteArray(17, '\0'));
+        const CommandOutcome outcome = rig.link.runCommand(FrameKind::Power, QByteArray(17, '\0'));
         QVERIFY(!outcome.Answered);
         QCOMPARE(outcome.Message, noAnswerMessage());
         QVERIFY(clock.elapsed() < 2000);
 
         TcpPeer card(TcpPeer::CloseMidway, 1 << 30);
         rig.ws.ComPort.PortName = card.portName().toLocal8Bit();
-        QVERIFY(rig.link.runCommand(CommandKind::Power, QByteArray(17, '\0')).Answered);
+        QVERIFY(rig.link.runCommand(FrameKind::Power, QByteArray(17, '\0')).Answered);
     }
 
     // A peer that never reads: once its buffers are full the frame has a

@@ -7,6 +7,9 @@
 using namespace lumetra;
 using namespace lumetra::sign;
 
+// Bytes that start no frame, in the tables of kinds.
+constexpr int Unparsed = -1;
+
 Q_DECLARE_METATYPE(QList<int>)
 
 class TestFrameSplitter : public QObject
@@ -50,14 +53,14 @@ private slots:
         QTest::newRow("every frame byte by byte") << all << 1 << allKinds << false;
         QTest::newRow("every frame in 7s") << all << 7 << allKinds << false;
         QTest::newRow("garbage before") << QByteArray("xx\x01") + load << 0
-                                        << QList<int>{int(FrameKind::Unparsed), int(FrameKind::TransferLoad)} << false;
+                                        << QList<int>{Unparsed, int(FrameKind::TransferLoad)} << false;
         QTest::newRow("half a frame") << index.left(100) << 0 << QList<int>{} << true;
-        QTest::newRow("bad index end") << QByteArray(index).replace(244, 6, "XXXXXX") << 0
-                                       << QList<int>{int(FrameKind::Unparsed)} << false;
+        QTest::newRow("bad index end") << QByteArray(index).replace(244, 6, "XXXXXX") << 0 << QList<int>{Unparsed}
+                                       << false;
         QTest::newRow("unknown kind") << QByteArray("SNDDAT\x42\x01") + load << 0
-                                      << QList<int>{int(FrameKind::Unparsed), int(FrameKind::TransferLoad)} << false;
-        QTest::newRow("control frame without end") << QByteArray("SNDDAT\xFF\x01") + QByteArray(60, '\0') << 0
-                                                   << QList<int>{int(FrameKind::Unparsed)} << false;
+                                      << QList<int>{Unparsed, int(FrameKind::TransferLoad)} << false;
+        QTest::newRow("control frame without end")
+            << QByteArray("SNDDAT\xFF\x01") + QByteArray(60, '\0') << 0 << QList<int>{Unparsed} << false;
         QTest::newRow("short frames") << QByteArray("TesTCONESNDR\xFF") << 0
                                       << QList<int>{int(FrameKind::UnitBoardTest), int(FrameKind::CommunicationTest),
                                                     int(FrameKind::ReadParameters)}
@@ -77,7 +80,7 @@ private slots:
         QList<int> got;
         QByteArray joined;
         for (const SignFrame &f : std::as_const(frames)) {
-            got << int(f.kind);
+            got << (f.kind ? int(*f.kind) : Unparsed);
             joined += f.bytes;
         }
         QCOMPARE(got, kinds);
@@ -92,7 +95,7 @@ private slots:
         QVERIFY(splitter.feed(QByteArray("SNDDAT\xFE", 7)).isEmpty());
         const QList<SignFrame> rest = splitter.flush();
         QCOMPARE(rest.size(), 1);
-        QCOMPARE(rest.first().kind, FrameKind::Unparsed);
+        QVERIFY(!rest.first().parsed());
         QVERIFY(!splitter.hasPending());
         QVERIFY(splitter.flush().isEmpty());
     }
