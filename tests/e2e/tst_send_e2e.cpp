@@ -2,6 +2,7 @@
 #include "link/programsender.h"
 #include "link/serialtransport.h"
 #include "model/gbk.h"
+#include "support/marker.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 using namespace lumetra;
+using lumetra::test::Marker;
 
 namespace {
 
@@ -62,19 +64,6 @@ QStringList programFrames(const QList<QJsonObject> &log, int program)
     }
     return out;
 }
-
-struct Marker
-{
-    bool reached = false;
-    QTimer timer;
-    explicit Marker(int ms)
-    {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { reached = true; });
-        timer.start(ms);
-    }
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "link/serialtransport.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "support/marker.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <ctime>
 
 using namespace lumetra;
+using lumetra::test::Marker;
 
 namespace {
 
@@ -26,20 +28,6 @@ double processCpuMs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
-
-// Set when the event loop reaches the given time.
-struct Marker
-{
-    bool reached = false;
-    QTimer timer;
-    explicit Marker(int ms)
-    {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { reached = true; });
-        timer.start(ms);
-    }
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "faketransport.h"
+#include "support/marker.h"
 
 #include "link/controllerlink.h"
 #include "link/frames.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace lumetra;
+using lumetra::test::Marker;
 
 namespace {
 
@@ -32,21 +34,6 @@ struct Rig
         state.display().CardAddress = 1;
         state.ComPort.PortName = "/dev/pts/77";
         state.ComPort.BaudRate = 19200;
-    }
-};
-
-// Set when the event loop reaches the given time; tells whether a wait ended
-// before it or ran past it.
-struct Marker
-{
-    bool reached = false;
-    QTimer timer;
-    explicit Marker(int ms)
-    {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { reached = true; });
-        timer.start(ms);
     }
 };
 

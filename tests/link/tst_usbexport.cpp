@@ -2,6 +2,7 @@
 #include "link/usbexport.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "support/blankprograms.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,22 +27,7 @@ struct Rig
     // programs of one zone of one screen without a file.
     Rig(int width, int height, int colorType, int programs)
     {
-        DisplayRecord &d = ws.display();
-        d.CardModel = toGbk(u"B类卡");
-        d.ScreenWidth = width;
-        d.ScreenHeight = height;
-        d.ColorType = colorType;
-        d.ProgramCount = programs;
-        static_cast<DisplaySettings &>(ws.WorkingSettings) = d;
-        for (int p = 1; p <= programs; ++p) {
-            ProgramRecord &program = d.Programs[p];
-            program.ZoneCount = 1;
-            ZoneRecord &z = program.Zones[1];
-            z.InUse = 1;
-            z.Width = width;
-            z.Height = height;
-            z.ContentHeight = height;
-        }
+        lumetra::test::fillBlankPrograms(ws, width, height, colorType, programs);
     }
 
     QByteArray compose(const UsbExportOptions &options = {})
