@@ -82,7 +82,7 @@ std::optional<ShownTextZone> TextZone::memo1Change(TextRenderer &renderer, Works
     const int z = state.CurrentZone;
     if (state.UiReady <= 0 || !validSlot(p, z))
         return std::nullopt;
-    state.ModifiedFlag = 100;
+    state.ModifiedFlag = TextTyped;
     ZoneRecord &zone = state.program(p).Zones[z];
     if (zone.Text != text) {
         zone.Text = text;

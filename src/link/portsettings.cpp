@@ -77,7 +77,7 @@ void PortSettings::choosePort(WorkspaceState &state, const QString &portName)
     state.WorkingSettings.LinkType = d.LinkType;
     state.ComPort.PortName = name.toLocal8Bit();
     state.ComPort.BaudRate = appliedBaudRate(d.BaudRate);
-    state.StatusPanels[3] = linkTypeName(d.LinkType);
+    state.StatusPanels[PanelLink] = linkTypeName(d.LinkType);
 }
 
 QStringList PortSettings::searchPorts(const QStringList &listed, const DisplayRecord &display)

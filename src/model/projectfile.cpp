@@ -294,11 +294,11 @@ void readDisplay(Reader &reader, WorkspaceState &state, bool settingsToo)
     ws.Password = d.Password;
     ws.UnitBoardType = d.UnitBoardType;
     state.ComPort.PortName = d.SerialPort;
-    state.StatusPanels[0] = QStringLiteral("显示屏大小:%1*%2").arg(d.ScreenHeight).arg(d.ScreenWidth);
-    state.StatusPanels[1] = colorTypeName(d.ColorType);
-    state.StatusPanels[2] = unitBoardTypeName(d.UnitBoardType);
-    state.StatusPanels[5] = fromGbk(baudText);
-    state.StatusPanels[9] = QStringLiteral("注册用户:") + fromGbk(d.UserName);
+    state.StatusPanels[PanelScreenSize] = screenSizeText(d.ScreenHeight, d.ScreenWidth);
+    state.StatusPanels[PanelColour] = colorTypeName(d.ColorType);
+    state.StatusPanels[PanelBoard] = unitBoardTypeName(d.UnitBoardType);
+    state.StatusPanels[PanelRate] = fromGbk(baudText);
+    state.StatusPanels[PanelUser] = registeredUserText(d.UserName);
 }
 
 QStringList loadInto(WorkspaceState &state, const QString &path)
@@ -369,14 +369,6 @@ void saveFrom(WorkspaceState &state, const QString &path)
     files.commit();
 }
 
-// Sets UiReady to 0 for the duration of a save and to 200 afterwards.
-struct UiReadyFence
-{
-    explicit UiReadyFence(WorkspaceState &s) : state(s) { state.UiReady = 0; }
-    ~UiReadyFence() { state.UiReady = 200; }
-    WorkspaceState &state;
-};
-
 } // namespace
 
 void writeNetworkKeys(IniDocument &ini, const DisplayRecord &display)
@@ -414,7 +406,7 @@ void SaveProject(Workspace &workspace, const QString &path)
 {
     WorkspaceState before = workspace;
     try {
-        UiReadyFence fence(workspace);
+        const auto notReady = FlagScope::notReady(workspace.UiReady);
         saveFrom(workspace, path);
     } catch (...) {
         workspace.adopt(std::move(before));

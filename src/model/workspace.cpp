@@ -91,12 +91,12 @@ void setPortPanels(WorkspaceState &state)
 {
     const DisplayRecord &d = state.display();
     if (d.LinkType == 1 && !d.NetworkHost.isEmpty()) {
-        state.StatusPanels[4] = fromGbk(d.NetworkHost);
-        state.StatusPanels[5] = QString::number(d.NetworkPort);
+        state.StatusPanels[PanelPort] = fromGbk(d.NetworkHost);
+        state.StatusPanels[PanelRate] = QString::number(d.NetworkPort);
         return;
     }
-    state.StatusPanels[4] = fromGbk(d.SerialPort);
-    state.StatusPanels[5] = QString::number(d.BaudRate);
+    state.StatusPanels[PanelPort] = fromGbk(d.SerialPort);
+    state.StatusPanels[PanelRate] = QString::number(d.BaudRate);
 }
 
 int32_t mapBaudRate(int32_t rate)
@@ -170,7 +170,7 @@ void InitLedDispJiemu(WorkspaceState &state)
     display.ProgramCount = 0;
     display.MaxProgramCount = 16;
 
-    state.StatusPanels[2] = unitBoardTypeName(display.UnitBoardType);
+    state.StatusPanels[PanelBoard] = unitBoardTypeName(display.UnitBoardType);
     state.WorkingProgramCount = display.ProgramCount;
 
     for (int n = 1; n <= MaxPrograms; ++n) {
@@ -218,6 +218,16 @@ void refreshWorkingSettings(WorkspaceState &state)
     s.OeLogic = d.OeLogic;
     s.PowerOnText = d.PowerOnText;
     s.LinkType = d.LinkType;
+}
+
+QString screenSizeText(int height, int width)
+{
+    return QStringLiteral("显示屏大小:%1*%2").arg(height).arg(width);
+}
+
+QString registeredUserText(const QByteArray &userName)
+{
+    return QStringLiteral("注册用户:") + fromGbk(userName);
 }
 
 } // namespace lumetra

@@ -21,6 +21,52 @@ struct SerialComponentSettings
 
 inline constexpr int StatusPanelCount = 10;
 
+// The status panels of the main window, by what they show (7 and 8 stay empty).
+enum StatusPanel : int {
+    PanelScreenSize = 0, // "显示屏大小:H*W"
+    PanelColour = 1,
+    PanelBoard = 2, // the module type
+    PanelLink = 3,
+    PanelPort = 4,
+    PanelRate = 5, // the baud rate, or the network port
+    PanelFile = 6, // the content file of the zone shown
+    PanelUser = 9, // "注册用户:" and the user
+};
+
+// Guard flags (UiReady, LayoutLoading, ClockLoading): set while controls are
+// filled from the model, so their change handlers do not write back.
+inline constexpr int32_t GuardSet = 200;
+inline constexpr int32_t GuardClear = 0;
+
+// ModifiedFlag: what was typed since the last toolbar save.
+inline constexpr int32_t NothingTyped = 0;
+inline constexpr int32_t TextTyped = 100;
+inline constexpr int32_t ClockTextTyped = 200;
+
+// Holds a flag at one value for a scope and leaves it at another when the
+// scope ends, however it ends.
+class FlagScope
+{
+public:
+    FlagScope(int32_t &flag, int32_t during, int32_t after) : m_flag(flag), m_after(after) { m_flag = during; }
+    ~FlagScope() { m_flag = m_after; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+    // A loading guard (LayoutLoading, ClockLoading) set for the scope.
+    static FlagScope loading(int32_t &flag) { return FlagScope(flag, GuardSet, GuardClear); }
+    // The window not ready (UiReady) for the scope, ready after it.
+    static FlagScope notReady(int32_t &uiReady) { return FlagScope(uiReady, GuardClear, GuardSet); }
+
+private:
+    int32_t &m_flag;
+    int32_t m_after;
+};
+
+// The texts of the size and user panels.
+QString screenSizeText(int height, int width);
+QString registeredUserText(const QByteArray &userName);
+
 // Which selector gives the address an acknowledgement must carry.
 enum ReplyAddressSourceKind : int32_t {
     ReplyToCardAddress = 0,    // the display's CardAddress
@@ -48,7 +94,7 @@ struct WorkspaceState
     int32_t LayoutLoading = 0;
     int32_t ClockLoading = 0;
     int32_t PlayModeLoading = 0;
-    int32_t ModifiedFlag = 0;
+    int32_t ModifiedFlag = 0; // NothingTyped, TextTyped or ClockTextTyped
     bool FirstShow = true;
 
     // The open project. Paths use "/", ProjectFolder ends in "/".

@@ -17,11 +17,6 @@ QByteArray g(const char16_t *text)
     return toGbk(QStringView(text));
 }
 
-QString statusUser(const QByteArray &user)
-{
-    return QStringLiteral("注册用户:") + fromGbk(user);
-}
-
 void writePortKeys(IniDocument &ini, const DisplayRecord &d)
 {
     writeDisplayFields(ini, d, {&DisplayRecord::SerialPort, &DisplayRecord::BaudRate});
@@ -111,10 +106,10 @@ void HardwareSettings::saveParameters(WorkspaceState &state, const QString &defa
     d.OeLogic = w.OeLogic;
     d.UnitBoardType = w.UnitBoardType;
 
-    state.StatusPanels[0] = QStringLiteral("显示屏大小:%1*%2").arg(d.ScreenHeight).arg(d.ScreenWidth);
-    state.StatusPanels[1] = colorTypeName(d.ColorType);
+    state.StatusPanels[PanelScreenSize] = screenSizeText(d.ScreenHeight, d.ScreenWidth);
+    state.StatusPanels[PanelColour] = colorTypeName(d.ColorType);
     // The same names as everywhere else: type 2 is a P10 interface.
-    state.StatusPanels[2] = unitBoardTypeName(d.UnitBoardType);
+    state.StatusPanels[PanelBoard] = unitBoardTypeName(d.UnitBoardType);
 
     adaptZonesToSize(d, state.WorkingProgramCount, d.ScreenWidth, d.ScreenHeight);
 
@@ -195,7 +190,7 @@ bool HardwareSettings::saveUser(WorkspaceState &state, const QString &oldUser, c
     IniDocument ini = IniDocument::load(state.ProjectPath);
     writeDisplayFields(ini, state.display(), {&DisplayRecord::UserName, &DisplayRecord::Password});
     ini.save(state.ProjectPath);
-    state.StatusPanels[9] = statusUser(w.UserName);
+    state.StatusPanels[PanelUser] = registeredUserText(w.UserName);
     return true;
 }
 
@@ -206,7 +201,7 @@ void HardwareSettings::restoreFactoryPassword(WorkspaceState &state)
     state.WorkingSettings.Password = factory;
     state.display().UserName = factory;
     state.display().Password = factory;
-    state.StatusPanels[9] = statusUser(factory);
+    state.StatusPanels[PanelUser] = registeredUserText(factory);
 }
 
 void HardwareSettings::cancelPassword(WorkspaceState &state)
@@ -216,7 +211,7 @@ void HardwareSettings::cancelPassword(WorkspaceState &state)
     state.WorkingSettings.Password.clear();
     state.display().UserName = factory;
     state.display().Password.clear();
-    state.StatusPanels[9] = statusUser(factory);
+    state.StatusPanels[PanelUser] = registeredUserText(factory);
 }
 
 } // namespace lumetra

@@ -10,7 +10,7 @@ void markModified(WorkspaceState &state)
 {
     // 200 (clock text typed) stays; only a clean project becomes 100.
     if (state.ModifiedFlag <= 0)
-        state.ModifiedFlag = 100;
+        state.ModifiedFlag = TextTyped;
 }
 
 bool programLimitReached(const WorkspaceState &state)

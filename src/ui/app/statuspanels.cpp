@@ -48,11 +48,11 @@ StatusPanels::StatusPanels(QStatusBar *bar, const QString &home) : QObject(bar)
 void StatusPanels::showNote(const QString &text, int milliseconds)
 {
     if (m_note.isEmpty())
-        m_panelText = panel(6)->toolTip();
+        m_panelText = panel(PanelFile)->toolTip();
     m_note = text;
     // Kept as given, so the window can compare it; shown in the chosen language.
-    panel(6)->setText(CoreText::translate(text));
-    panel(6)->setToolTip(CoreText::translate(text));
+    panel(PanelFile)->setText(CoreText::translate(text));
+    panel(PanelFile)->setToolTip(CoreText::translate(text));
     if (milliseconds > 0)
         m_noteTimer->start(milliseconds);
     else
@@ -65,7 +65,7 @@ void StatusPanels::clearNote()
         return;
     m_note.clear();
     m_noteTimer->stop();
-    QLabel *label = panel(6);
+    QLabel *label = panel(PanelFile);
     label->setText(label->fontMetrics().elidedText(m_panelText, Qt::ElideMiddle, label->width() - 6));
     label->setToolTip(m_panelText);
 }
@@ -87,7 +87,7 @@ void StatusPanels::refresh(const WorkspaceState &state)
     }
     // With "TCP通讯" panel 4 holds the host; the list shows the whole name.
     const QString port =
-        state.display().LinkType == 1 ? PortSettings::linkPortName(state.display()) : state.StatusPanels[4];
+        state.display().LinkType == 1 ? PortSettings::linkPortName(state.display()) : state.StatusPanels[PanelPort];
     if (!port.isEmpty() && m_ports->currentText() != port) {
         const QSignalBlocker block(m_ports);
         m_ports->setEditText(port);
@@ -99,12 +99,11 @@ void StatusPanels::refresh(const WorkspaceState &state)
     m_ports->setToolTip(m_ports->currentText());
 }
 
-
 void StatusPanels::retranslate()
 {
     if (!m_note.isEmpty()) {
-        panel(6)->setText(CoreText::translate(m_note));
-        panel(6)->setToolTip(CoreText::translate(m_note));
+        panel(PanelFile)->setText(CoreText::translate(m_note));
+        panel(PanelFile)->setToolTip(CoreText::translate(m_note));
     }
 }
 

@@ -111,9 +111,9 @@ TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     m_workspace.ReplyAddressSource = ReplyToTargetSelector;
     m_workspace.ReplyCount = 0;
     m_workspace.ReplyCode = 0;
-    m_workspace.UiReady = 0;
-    m_workspace.ClockLoading = 0;
-    m_workspace.LayoutLoading = 0;
+    m_workspace.UiReady = GuardClear;
+    m_workspace.ClockLoading = GuardClear;
+    m_workspace.LayoutLoading = GuardClear;
     m_workspace.PlayModeLoading = 1;
     m_workspace.FirstShow = true;
     m_workspace.WorkingProgramCount = 0;
@@ -423,7 +423,7 @@ void TMAINForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     Workspace &ws = m_workspace;
-    ws.UiReady = 0;
+    ws.UiReady = GuardClear;
     if (ws.FirstShow) {
         m_preview->showOnly(0);
         ws.PlayModeLoading = 0;
@@ -450,7 +450,7 @@ void TMAINForm::showEvent(QShowEvent *event)
     }
     move(0, 0);
     m_navigator->Loadtoscreen(1);
-    ws.UiReady = 200;
+    ws.UiReady = GuardSet;
     if (ws.display().ProgramCount > 0) {
         m_navigator->find_fenqu(1);
         m_navigator->OBJECT_TREEMouseDown(false);
@@ -470,11 +470,12 @@ void TMAINForm::closeEvent(QCloseEvent *event)
     }
     Workspace &ws = m_workspace;
     if (ws.ModifiedFlag > 0 && m_prompts->question(this, tr("请确定是否保存信息?\r\n保存按'Yes',不保存按'NO'."))) {
-        ws.UiReady = 0;
-        ws.ClockLoading = 200;
-        const bool saved = saveFromMenu();
-        ws.UiReady = 200;
-        ws.ClockLoading = 0;
+        bool saved = false;
+        {
+            const auto notReady = FlagScope::notReady(ws.UiReady);
+            const auto loading = FlagScope::loading(ws.ClockLoading);
+            saved = saveFromMenu();
+        }
         // A failed save keeps the window, and the work in it, open.
         if (!saved) {
             event->ignore();
@@ -504,7 +505,7 @@ void TMAINForm::fileNew()
     Workspace &ws = m_workspace;
     m_navigator->resetTree();
     newProject(ws);
-    ws.ModifiedFlag = 0;
+    ws.ModifiedFlag = NothingTyped;
     m_navigator->showpanel(0);
     m_properties->schedule()->setScheduleVisible(false);
     m_navigator->Loadtoscreen(0);
@@ -527,7 +528,7 @@ void TMAINForm::openFile(QString path)
     Workspace &ws = m_workspace;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".Zvp");
-    ws.UiReady = 0;
+    ws.UiReady = GuardClear;
     try {
         // A missing file would load as an empty project under its name; the
         // failed open gives the reason.
@@ -538,7 +539,7 @@ void TMAINForm::openFile(QString path)
         m_navigator->resetTree();
         m_tree->setCurrentItem(m_tree->root());
         m_navigator->buildTree();
-        ws.ModifiedFlag = 0;
+        ws.ModifiedFlag = NothingTyped;
         m_unsavedNewProject = false;
         showLoadWarnings(warnings);
     } catch (const Error &error) {
@@ -565,7 +566,7 @@ void TMAINForm::showFirstProgramAfterOpen()
         m_navigator->find_jiemu();
         m_navigator->OBJECT_TREEMouseDown(false);
     }
-    ws.UiReady = 200;
+    ws.UiReady = GuardSet;
 }
 
 bool TMAINForm::runSave(const QString &path, bool asNewPath)
@@ -598,13 +599,14 @@ bool TMAINForm::saveFromMenu()
 bool TMAINForm::saveFromToolbar()
 {
     Workspace &ws = m_workspace;
-    ws.UiReady = 0;
-    ws.ClockLoading = 200;
-    const bool saved = saveFromMenu();
-    if (saved)
-        ws.ModifiedFlag = 0;
-    ws.ClockLoading = 0;
-    ws.UiReady = 200;
+    bool saved = false;
+    {
+        const auto notReady = FlagScope::notReady(ws.UiReady);
+        const auto loading = FlagScope::loading(ws.ClockLoading);
+        saved = saveFromMenu();
+        if (saved)
+            ws.ModifiedFlag = NothingTyped;
+    }
     if (ws.display().ProgramCount > 0 && ws.CurrentProgram >= 1) {
         m_navigator->find_fenqu(1);
         m_navigator->OBJECT_TREEMouseDown(false);
@@ -671,7 +673,7 @@ void TMAINForm::Open()
             m_navigator->renderZone(program, slot);
         return;
     }
-    ws.StatusPanels[6].clear();
+    ws.StatusPanels[PanelFile].clear();
     try {
         if (zone.ContentFile.isEmpty()) {
             {
@@ -689,7 +691,7 @@ void TMAINForm::Open()
                                       ? RichTextZone::importFailedText()
                                       : RichTextZone::importFailedText() + QLatin1Char('\n') + view.importLimit);
             if (view.documentLoaded)
-                ws.StatusPanels[6] = view.documentPath;
+                ws.StatusPanels[PanelFile] = view.documentPath;
             refreshStatus();
             if (view.documentMissing)
                 BitBtn1Click();

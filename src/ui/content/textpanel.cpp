@@ -8,15 +8,15 @@
 #include "content/textrenderer.h"
 #include "content/zonebitmap.h"
 #include "model/contentfiles.h"
+#include "model/coretext.h"
 #include "model/gbk.h"
 #include "project/zonepicture.h"
+#include "ui/app/listtexts.h"
 #include "ui/app/userprompts.h"
 #include "ui/content/swatchgroup.h"
 #include "ui/layout/editedzonepicture.h"
 #include "ui/layout/zoomview.h"
 #include "ui/project/templatepreview.h"
-#include "ui/app/listtexts.h"
-#include "model/coretext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -303,7 +303,7 @@ void TextPanel::yuelan()
             m_memo->setPlainText(text);
         m_memo->setReadOnly(tooLongForMemo(zone.Text));
     }
-    ws.UiReady = 0;
+    ws.UiReady = GuardClear;
     const ZoneRecord &zone = ws.currentZone();
     setItemIndex(m_font, zone.FontIndex);
     setItemIndex(m_fontSize, zone.FontSizeIndex);
@@ -345,9 +345,9 @@ void TextPanel::Open()
         if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
             setMemoText(zone.Text);
             if (tooLongForMemo(zone.Text))
-                m_parts.prompts().error(m_parts.window,
-                                        tr("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。")
-                                            .arg(zone.Text.size()));
+                m_parts.prompts().error(
+                    m_parts.window,
+                    tr("这个分区的文本太长（%1 字节），这里只显示前面 1 MB，不能编辑。").arg(zone.Text.size()));
             ws.StatusPanels[6] = ws.ProjectFolder + name;
         } else {
             setMemoText(QByteArray());
@@ -437,7 +437,6 @@ void TextPanel::SpeedButton1Click()
         text.chop(2);
     m_memo->setPlainText(memoText(text));
 }
-
 
 void TextPanel::changeEvent(QEvent *event)
 {

@@ -6,11 +6,11 @@
 #include "layout/clockrenderer.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "ui/app/listtexts.h"
 #include "ui/app/userprompts.h"
 #include "ui/content/swatchgroup.h"
 #include "ui/layout/editedzonepicture.h"
 #include "ui/layout/zoomview.h"
-#include "ui/app/listtexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -133,7 +133,7 @@ bool ClockPanel::clockZoneSelected() const
 void ClockPanel::szcl()
 {
     Workspace &ws = m_workspace;
-    ws.ClockLoading = 200;
+    const auto loading = FlagScope::loading(ws.ClockLoading);
     const int p = ws.CurrentProgram;
     const int z = ws.CurrentZone;
     if (p >= 1 && p <= MaxPrograms && z >= 1 && z <= ZoneSlots) {
@@ -163,7 +163,6 @@ void ClockPanel::szcl()
         m_ui->Edit4->setText(fromGbk(zone.ClockText));
         setItem(m_lines, zone.MultiLine);
     }
-    ws.ClockLoading = 0;
 }
 
 int32_t ClockPanel::checkedOptions() const
@@ -180,7 +179,7 @@ void ClockPanel::Edit4Change()
     Workspace &ws = m_workspace;
     if (loading() || !clockZoneSelected() || !m_parts.renderer)
         return;
-    ws.ModifiedFlag = 200;
+    ws.ModifiedFlag = ClockTextTyped;
     ZoneRecord &zone = ws.currentZone();
     zone.InfoX = m_ui->SpinEdit3->value();
     zone.InfoY = m_ui->SpinEdit6->value();
@@ -319,7 +318,6 @@ void ClockPanel::backgroundClick(int colourCode)
         m_workspace.currentZone().BackColor = colourCode;
     Edit4Change();
 }
-
 
 void ClockPanel::changeEvent(QEvent *event)
 {

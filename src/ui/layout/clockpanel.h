@@ -70,12 +70,11 @@ public:
     int ClockTextWidth() const { return m_textWidth; }
     int ClockBlockHeight() const { return m_blockHeight; }
 
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool loading() const { return m_workspace.ClockLoading >= 200; }
+    bool loading() const { return m_workspace.ClockLoading >= GuardSet; }
     bool clockZoneSelected() const;
     int32_t checkedOptions() const;
     void showRender(const QImage &bitmap);

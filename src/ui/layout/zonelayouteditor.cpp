@@ -97,10 +97,11 @@ void ZoneLayoutEditor::applySplit(int templateId, const TemplateSplit &split)
     Workspace &ws = m_workspace;
     const int W = ws.display().ScreenWidth;
     const int H = ws.display().ScreenHeight;
-    ws.LayoutLoading = 200;
-    m_preview->sizePanel(templateId, W, H, split);
-    showZoneInBoxes(layoutRects(templateId, W, H, split));
-    ws.LayoutLoading = 0;
+    {
+        const auto loading = FlagScope::loading(ws.LayoutLoading);
+        m_preview->sizePanel(templateId, W, H, split);
+        showZoneInBoxes(layoutRects(templateId, W, H, split));
+    }
     if (writeLayout(ws.currentProgram(), templateId, W, H, m_preview->split(templateId)))
         markModified(ws);
 }
@@ -138,15 +139,14 @@ void ZoneLayoutEditor::E_WChange()
 void ZoneLayoutEditor::boxChanged(LayoutBox which)
 {
     Workspace &ws = m_workspace;
-    if (ws.LayoutLoading >= 100 || !editable() || !box(which))
+    if (ws.LayoutLoading > GuardClear || !editable() || !box(which))
         return;
     const int templateId = ws.currentProgram().Template;
     const BoxEdit edit = boxEdited(which, templateId, ws.CurrentZone, box(which)->value(), m_preview->split(templateId),
                                    ws.display().ScreenWidth, ws.display().ScreenHeight);
     if (edit.reset) {
-        ws.LayoutLoading = 200;
+        const auto loading = FlagScope::loading(ws.LayoutLoading);
         setBox(which, *edit.reset);
-        ws.LayoutLoading = 0;
         return;
     }
     if (edit.asBarDrag) {
@@ -173,12 +173,13 @@ void ZoneLayoutEditor::zonePictureMouseDown(int zone)
     if (program.Template == 1) {
         const int W = ws.display().ScreenWidth;
         const int H = ws.display().ScreenHeight;
-        ws.LayoutLoading = 200;
-        setBox(LayoutBox::Height, H);
-        setBox(LayoutBox::Width, W);
-        setBox(LayoutBox::StartX, 0);
-        setBox(LayoutBox::StartY, 0);
-        ws.LayoutLoading = 0;
+        {
+            const auto loading = FlagScope::loading(ws.LayoutLoading);
+            setBox(LayoutBox::Height, H);
+            setBox(LayoutBox::Width, W);
+            setBox(LayoutBox::StartX, 0);
+            setBox(LayoutBox::StartY, 0);
+        }
         if (writeLayout(program, 1, W, H, TemplateSplit{}))
             markModified(ws);
         zone = 1;

@@ -78,7 +78,7 @@ void SendCommands::selectPort(const QString &name)
     if (ports->findText(name) < 0)
         ports->addItem(name);
     ports->setCurrentText(name);
-    m_parts.workspace->StatusPanels[4] = name;
+    m_parts.workspace->StatusPanels[PanelPort] = name;
     m_port->usePort(name);
 }
 
@@ -100,7 +100,7 @@ void SendCommands::TBXItem7Click()
         ScreenBounds::require(ws.WorkingSettings);
         checkBeforeSending();
         if (!prompts.question(window, tr("请确定是否发送当前这些节目到显示屏内?\r\n"
-                                                        "发送按'Yes',不发送按'NO'.")))
+                                         "发送按'Yes',不发送按'NO'.")))
             return;
     } catch (const Error &e) {
         prompts.information(window, e.text().isEmpty() ? sendFailedMessage() : e.text());

@@ -2,6 +2,7 @@
 
 #include "link/displaysearch.h"
 #include "link/portsettings.h"
+#include "model/coretext.h"
 #include "model/error.h"
 #include "model/gbk.h"
 #include "ui/app/statuspanels.h"
@@ -9,7 +10,6 @@
 #include "ui/link/controllerport.h"
 #include "ui/link/portsetupdialog.h"
 #include "ui_tfcom.h"
-#include "model/coretext.h"
 
 #include <QComboBox>
 #include <QShowEvent>
@@ -91,13 +91,12 @@ void TF_com::Button2Click()
     try {
         const QString name = PortSettings::ApplayCom(ws, m_context.defaultProject);
         m_ports->setCurrentText(name);
-        ws.StatusPanels[3] = linkTypeName(d.LinkType);
+        ws.StatusPanels[PanelLink] = linkTypeName(d.LinkType);
     } catch (const Error &e) {
         m_context.prompts().information(this, e.text());
     }
     m_panels->refresh(ws);
 }
-
 
 void TF_com::changeEvent(QEvent *event)
 {

@@ -6,13 +6,13 @@
 #include "link/portsettings.h"
 #include "model/error.h"
 #include "model/gbk.h"
+#include "ui/app/listtexts.h"
 #include "ui/app/pickerinput.h"
 #include "ui/app/statuspanels.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui/link/portsetupdialog.h"
 #include "ui_tfset1.h"
-#include "ui/app/listtexts.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -306,7 +306,7 @@ void TF_SET1::storeLinkSettings()
     ws.WorkingSettings.LinkType = d.LinkType;
     try {
         m_ports->setCurrentText(PortSettings::ApplayCom(ws, m_context.defaultProject));
-        ws.StatusPanels[3] = linkTypeName(d.LinkType);
+        ws.StatusPanels[PanelLink] = linkTypeName(d.LinkType);
     } catch (const Error &e) {
         m_context.prompts().information(this, e.text());
     }
@@ -360,7 +360,6 @@ void TF_SET1::BitBtn61Click()
     m_ui->new_password->clear();
     refreshStatus();
 }
-
 
 void TF_SET1::changeEvent(QEvent *event)
 {

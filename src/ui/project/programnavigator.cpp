@@ -191,19 +191,28 @@ void ProgramNavigator::renderZone(int program, int slot)
 void ProgramNavigator::Loadtoscreen(int mode)
 {
     Workspace &ws = m_workspace;
-    ws.ClockLoading = 200;
-    ws.LayoutLoading = 200;
+    {
+        const auto clock = FlagScope::loading(ws.ClockLoading);
+        const auto layout = FlagScope::loading(ws.LayoutLoading);
+        fillFromModel(mode);
+    }
+    if (m_parts.statusChanged)
+        m_parts.statusChanged();
+}
 
+void ProgramNavigator::fillFromModel(int mode)
+{
+    Workspace &ws = m_workspace;
     const DisplayRecord &d = ws.display();
     refreshWorkingSettings(ws);
 
-    ws.StatusPanels[1] = colorTypeName(d.ColorType);
+    ws.StatusPanels[PanelColour] = colorTypeName(d.ColorType);
     ws.ComPort.PortName = d.SerialPort;
-    ws.StatusPanels[4] = fromGbk(d.SerialPort);
-    ws.StatusPanels[5] = QString::number(d.BaudRate);
-    ws.StatusPanels[9] = QStringLiteral("注册用户:") + fromGbk(d.UserName);
-    ws.StatusPanels[3] = linkTypeName(d.LinkType);
-    ws.StatusPanels[2] = unitBoardTypeName(d.UnitBoardType);
+    ws.StatusPanels[PanelPort] = fromGbk(d.SerialPort);
+    ws.StatusPanels[PanelRate] = QString::number(d.BaudRate);
+    ws.StatusPanels[PanelUser] = registeredUserText(d.UserName);
+    ws.StatusPanels[PanelLink] = linkTypeName(d.LinkType);
+    ws.StatusPanels[PanelBoard] = unitBoardTypeName(d.UnitBoardType);
 
     const bool program = mode > 0 && ws.CurrentProgram >= 1 && ws.CurrentProgram <= d.ProgramCount;
     if (program) {
@@ -228,11 +237,6 @@ void ProgramNavigator::Loadtoscreen(int mode)
         }
     }
     m_parts.properties->schedule()->setScheduleVisible(mode > 0);
-
-    ws.ClockLoading = 0;
-    ws.LayoutLoading = 0;
-    if (m_parts.statusChanged)
-        m_parts.statusChanged();
 }
 
 void ProgramNavigator::showProgramNode(QTreeWidgetItem *node, bool fromTree)
@@ -303,9 +307,10 @@ void ProgramNavigator::showZoneNode(QTreeWidgetItem *node)
     }
     m_parts.preview->colourZonePanels();
 
-    ws.LayoutLoading = 200;
-    properties->fillGeometry(zone);
-    ws.LayoutLoading = 0;
+    {
+        const auto loading = FlagScope::loading(ws.LayoutLoading);
+        properties->fillGeometry(zone);
+    }
 
     // The zone's content into its editor, then its picture.
     for (int slot = 1; slot <= program.ZoneCount; ++slot)
@@ -323,8 +328,8 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
 {
     Workspace &ws = m_workspace;
     ProgramTree *tree = m_parts.tree;
-    ws.ClockLoading = 200;
-    ws.UiReady = 0;
+    ws.ClockLoading = GuardSet;
+    ws.UiReady = GuardClear;
     m_parts.preview->moveAll(TemplateLeft, TemplateTop);
     setDeleteEnabled(false);
     if (tree->topLevelItemCount() == 0)
@@ -347,15 +352,15 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
         tree->setFocus();
         if (ws.CurrentProgram >= 1 && ws.currentZone().ZoneType == ClockZone)
             m_parts.properties->clockPanel()->szcl();
-        ws.ClockLoading = 0;
+        ws.ClockLoading = GuardClear;
     }
-    ws.UiReady = 200;
+    ws.UiReady = GuardSet;
 }
 
 void ProgramNavigator::addProgram()
 {
     Workspace &ws = m_workspace;
-    ws.UiReady = 0;
+    ws.UiReady = GuardClear;
     if (m_parts.zoomPicture) {
         QImage black(m_parts.zoomPicture->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         black.fill(Qt::black);
@@ -378,7 +383,7 @@ void ProgramNavigator::addProgram()
         tree->setCurrentItem(last);
         Loadtoscreen(2);
     }
-    ws.UiReady = 0;
+    ws.UiReady = GuardClear;
     m_parts.tree->setFocus();
     find_fenqu(ws.CurrentZone);
     OBJECT_TREEMouseDown(false);

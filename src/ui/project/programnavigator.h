@@ -92,6 +92,8 @@ signals:
     void pictureZoneEditRequested();
 
 private:
+    // Loadtoscreen's work under its guards.
+    void fillFromModel(int mode);
     void showProgramNode(QTreeWidgetItem *node, bool fromTree);
     void showZoneNode(QTreeWidgetItem *node);
     void setDeleteEnabled(bool enabled);
