@@ -29,7 +29,7 @@ void CliContext::openLikeTheWindow(const QString &project)
     // another project's load keeps these settings.
     refreshWorkingSettings(m_workspace);
     if (info.absoluteFilePath() != QFileInfo(defaultPath).absoluteFilePath())
-        warnings += openProject(m_workspace, info.absoluteFilePath());
+        warnings += openProjectFile(m_workspace, info.absoluteFilePath());
     for (const QString &warning : std::as_const(warnings))
         m_err << warning << "\n";
     m_err.flush();

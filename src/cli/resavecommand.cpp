@@ -17,7 +17,7 @@ int ResaveCommand::run(CliContext &context, const QStringList &args)
     context.openLikeTheWindow(project);
     Workspace &ws = context.workspace();
     if (target.isEmpty())
-        saveProject(ws);
+        saveOpenProject(ws);
     else
         saveProjectAs(ws, QFileInfo(target).absoluteFilePath());
     context.out() << "saved " << ws.ProjectPath << "\n";

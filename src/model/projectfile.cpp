@@ -420,7 +420,7 @@ void newProject(Workspace &workspace)
     InitLedDispJiemu(workspace);
 }
 
-QStringList openProject(Workspace &workspace, const QString &path)
+QStringList openProjectFile(Workspace &workspace, const QString &path)
 {
     WorkspaceState staged = workspace;
     setProjectPath(staged, path);
@@ -430,7 +430,7 @@ QStringList openProject(Workspace &workspace, const QString &path)
     return warnings;
 }
 
-void saveProject(Workspace &workspace)
+void saveOpenProject(Workspace &workspace)
 {
     SaveProject(workspace, workspace.ProjectPath);
 }

@@ -24,11 +24,12 @@ QStringList LoadProject(WorkspaceState &state, const QString &path);
 // naming the file and the workspace is as before.
 void SaveProject(Workspace &workspace, const QString &path);
 
-// The file commands as operations on the model; their dialogs belong to the
-// window.
+// The file commands ("新建", "打开", "保存", "另存为") as operations on the
+// model; their dialogs belong to the window. openProjectFile warns as
+// LoadProject does; saveOpenProject writes to ProjectPath.
 void newProject(Workspace &workspace);
-QStringList openProject(Workspace &workspace, const QString &path); // warnings as LoadProject
-void saveProject(Workspace &workspace);
+QStringList openProjectFile(Workspace &workspace, const QString &path);
+void saveOpenProject(Workspace &workspace);
 void saveProjectAs(Workspace &workspace, const QString &path);
 
 // The network section ("网络通讯": "地址", "端口") of the display, written

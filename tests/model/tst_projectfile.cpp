@@ -269,7 +269,7 @@ void TestProjectFile::windowsProjectLoadsAndSavesBack()
         QVERIFY(QFile::copy(QStringLiteral(LUMETRA_TEST_DATA "/windows/") + name, dir.filePath(name)));
 
     Workspace ws;
-    openProject(ws, dir.filePath("Project.zvp"));
+    openProjectFile(ws, dir.filePath("Project.zvp"));
     const DisplayRecord &d = ws.display();
     QCOMPARE(d.DisplayName, g(u"门店屏"));
     QCOMPARE(d.ScreenWidth, 192);
@@ -415,7 +415,7 @@ void TestProjectFile::otherProjectKeepsDisplaySettings()
     other.WorkingSettings.ScreenWidth = 96;
     other.WorkingSettings.ScreenHeight = 16;
     other.WorkingSettings.CardModel = g(u"A类卡");
-    openProject(other, ws.ProjectPath);
+    openProjectFile(other, ws.ProjectPath);
     QCOMPARE(other.display().ScreenWidth, 96);
     QCOMPARE(other.display().ScreenHeight, 16);
     QCOMPARE(other.display().CardModel, g(u"A类卡"));
@@ -477,7 +477,7 @@ void TestProjectFile::badNumberLeavesProjectOpen()
 
     QString message;
     try {
-        openProject(ws, bad);
+        openProjectFile(ws, bad);
     } catch (const Error &e) {
         message = e.text();
     }
@@ -605,7 +605,7 @@ void TestProjectFile::newThenSaveOverwritesOpenProject()
     newProject(ws);
     QCOMPARE(ws.display().ProgramCount, 0);
     QCOMPARE(ws.ProjectPath, dir.filePath("Shop.zvp"));
-    saveProject(ws);
+    saveOpenProject(ws);
     const IniDocument doc = IniDocument::load(dir.filePath("Shop.zvp"));
     QCOMPARE(doc.value(g(u"显示屏参数"), g(u"当前节目数"), {}), QByteArray("0"));
 }
@@ -645,7 +645,7 @@ void TestProjectFile::unreadTextFileIsKept()
     QVERIFY(!text.isEmpty());
 
     Workspace ws;
-    openProject(ws, dir.filePath("Project.zvp"));
+    openProjectFile(ws, dir.filePath("Project.zvp"));
     const ZoneRecord &zone = ws.display().Programs[1].Zones[1];
     QCOMPARE(zone.Text, read ? textFromFileBytes(text) : QByteArray());
     SaveProject(ws, ws.ProjectPath);
@@ -790,6 +790,6 @@ void TestProjectFile::networkAddressOnlyWhereOneIsSet()
     foreign.setValue(g(u"网络通讯"), g(u"地址"), "10.9.9.9");
     foreign.save(other);
     ws.display().NetworkHost = "10.0.0.5";
-    openProject(ws, other);
+    openProjectFile(ws, other);
     QCOMPARE(ws.display().NetworkHost, QByteArray("10.0.0.5"));
 }

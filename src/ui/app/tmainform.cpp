@@ -535,7 +535,7 @@ void TMAINForm::openFile(QString path)
         QFile file(path);
         if (!file.exists() && !file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("无法读取文件 \"%1\"：%2").arg(path, file.errorString()), path);
-        const QStringList warnings = openProject(ws, path);
+        const QStringList warnings = openProjectFile(ws, path);
         m_navigator->resetTree();
         m_tree->setCurrentItem(m_tree->root());
         m_navigator->buildTree();
@@ -576,7 +576,7 @@ bool TMAINForm::runSave(const QString &path, bool asNewPath)
         if (asNewPath)
             saveProjectAs(m_workspace, path);
         else
-            saveProject(m_workspace);
+            saveOpenProject(m_workspace);
         // Zone bitmaps are written into ExtFile/ beside the project.
         ensureExtFileFolder(m_workspace);
     } catch (const Error &error) {
