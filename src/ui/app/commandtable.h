@@ -13,8 +13,8 @@ class TMAINForm;
 namespace lumetra {
 
 // The commands of the main window's menu bar and toolbar; their captions,
-// hints, shortcuts and states are in the form. Commands whose dialogs come
-// later (hardware, brightness, timer, send, USB, search) exist and are not wired.
+// hints, shortcuts and states are in the form, their handlers are connected
+// by the window.
 class CommandTable
 {
 public:
