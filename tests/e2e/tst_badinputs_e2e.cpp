@@ -109,7 +109,8 @@ QStringList temporaries(const QString &folder)
     return QDir(folder).entryList({".*.??????"}, QDir::Files | QDir::Hidden);
 }
 
-long peakChildKilobytes()
+// Read only where no sanitizer changes what memory a run takes.
+[[maybe_unused]] long peakChildKilobytes()
 {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
