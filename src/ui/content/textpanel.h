@@ -73,7 +73,6 @@ public:
     // What the controls hold besides the record.
     TextPanelChoice choice() const;
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

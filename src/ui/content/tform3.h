@@ -20,6 +20,7 @@ class DocumentActions;
 class IndentRuler;
 class RichViewEdit;
 class UserPrompts;
+struct TableSizeValues;
 class Workspace;
 class ZoomView;
 
@@ -28,6 +29,8 @@ struct RichTextEditorParts
 {
     Workspace *workspace = nullptr;
     std::function<UserPrompts &()> prompts;
+    // "插入表格"'s values, kept by the main window from one opening to the next.
+    TableSizeValues *tableSize = nullptr;
     // The main window's Open of the current zone, after every attempt to close.
     std::function<void()> closing;
 };

@@ -36,8 +36,6 @@ public:
 
     explicit ControlCommands(const Parts &parts);
 
-    // Tests drive the modal dialogs here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
     TF_LSBK *borderDialog() const { return m_border; }
     TFMANA *gate() const { return m_gate; }
 
@@ -66,7 +64,6 @@ private:
     Parts m_parts;
     TF_LSBK *m_border = nullptr;
     TFMANA *m_gate = nullptr;
-    std::function<int(QDialog &)> m_runModal;
 };
 
 } // namespace lumetra

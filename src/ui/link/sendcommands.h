@@ -11,7 +11,6 @@
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QWidget;
 
 namespace lumetra {
@@ -55,9 +54,6 @@ public:
     QDate &UsbClockDate() { return m_usbClockDate; }
     QTime &UsbClockTime() { return m_usbClockTime; }
 
-    // Tests answer the export dialog here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
-
     // Puts a port into the port list and uses it (the editor's --port).
     void selectPort(const QString &name);
 
@@ -89,7 +85,6 @@ private:
     std::unique_ptr<ControllerPort> m_previewPort;
     QDate m_usbClockDate;
     QTime m_usbClockTime;
-    std::function<int(QDialog &)> m_runModal;
 };
 
 } // namespace lumetra

@@ -36,7 +36,6 @@ public:
     void Button1Click();
     bool Button3Click();
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -29,7 +29,6 @@ public:
 
     void Button1Click();
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -30,9 +29,6 @@ public:
     TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *panels, QWidget *parent = nullptr);
     ~TF_SET1() override;
 
-    // Tests answer the port set-up dialog here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
-
     // 200 after any change of a parameter control, 0 after opening and saving.
     int modifiedFlag() const { return m_modified; }
 
@@ -51,7 +47,6 @@ public:
     void BitBtn10Click();
     void BitBtn9Click();
     void BitBtn61Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -72,7 +67,6 @@ private:
     QButtonGroup *m_moduleTypes = nullptr;
     QButtonGroup *m_cardClasses = nullptr;
     QButtonGroup *m_linkTypes = nullptr;
-    std::function<int(QDialog &)> m_runModal;
     int m_modified = 0;
 };
 

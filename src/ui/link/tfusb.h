@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTime>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,8 +36,6 @@ struct UsbDialogParts
     TF_seltime *timeDialog = nullptr;
     QDate *clockDate = nullptr; // UsbClockDate
     QTime *clockTime = nullptr; // UsbClockTime
-    // Runs a dialog modally; tests answer it instead. Returns its result.
-    std::function<int(QDialog &)> runModal;
 };
 
 // "U盘数据保存": the disk, the border and clock choices, and the export.
@@ -64,7 +61,6 @@ public:
     void BitBtn1Click();
     // "编辑时间".
     void Button1Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;

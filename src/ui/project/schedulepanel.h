@@ -40,7 +40,6 @@ public:
     void RadioGroup2Click();
     void CheckBox2Click();
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -38,7 +38,6 @@ public:
     void CheckBox14Click();
     void CheckBox29Click();
 
-
 protected:
     void changeEvent(QEvent *event) override;
 
