@@ -40,8 +40,9 @@ class ZoneLayoutEditor;
 class ZoneRendering;
 class ZoomView;
 
-// The main window: it owns the workspace and every panel, runs the file
-// commands and the exit sequence. The tree's behaviour is ProgramNavigator's.
+// The main window, titled from Project/ExtFile/title.txt ("Lumetra" without
+// it): it owns the workspace and every panel, runs the file commands and the
+// exit sequence. The tree's behaviour is ProgramNavigator's.
 class TMAINForm : public QMainWindow
 {
     Q_OBJECT

@@ -13,8 +13,8 @@ namespace lumetra {
 class ColourButton;
 class UserPrompts;
 
-// The font dialog " (Advanced)": face, size, colours, the styles Qt's own
-// font dialog lacks (overline, all capitals) and letter spacing.
+// "字体", opened by "字体(&F)... (Advanced)": face, size, colours, the styles
+// Qt's own font dialog lacks (overline, all capitals) and letter spacing.
 class AdvancedFontDialog : public QDialog
 {
     Q_OBJECT

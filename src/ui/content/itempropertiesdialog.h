@@ -11,8 +11,8 @@ namespace lumetra {
 class ColourButton;
 class UserPrompts;
 
-// "对象属性": a picture's size, or a table cell's background and the
-// alignment of its content.
+// "对象属性": a picture's size ("图片属性"), or a table cell's background and
+// the alignment of its content ("单元格属性").
 class ItemPropertiesDialog : public QDialog
 {
     Q_OBJECT

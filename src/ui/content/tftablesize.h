@@ -27,6 +27,7 @@ public:
 
     // The values shown when opened, and the choice after OK.
     const TableSizeValues &values() const { return m_values; }
+    // "确定(&O)": takes the shown values and closes with OK.
     void bokClick();
 
 protected:

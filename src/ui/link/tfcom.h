@@ -32,7 +32,9 @@ public:
     QProgressBar *progressBar() const;
     QPushButton *manualButton() const;
 
+    // "自动查找": probes the listed ports in turn, the first card found kept.
     void Button1Click();
+    // "手动配置": the port chosen by hand ("设置窗体").
     void Button2Click();
 
 protected:

@@ -27,6 +27,7 @@ public:
     QCheckBox *borderBox() const;
     QPushButton *sendButton() const;
 
+    // "发送": the border on or off as "选择带流水边框" says.
     void Button1Click();
 
 protected:

@@ -59,7 +59,7 @@ public:
 
     // "保存": the export to the chosen disk, then its message.
     void BitBtn1Click();
-    // "编辑时间".
+    // "编辑时间": the clock the disk sets, in "编辑U盘插入到显示屏的时间".
     void Button1Click();
 
 protected:
