@@ -16,12 +16,17 @@ namespace lumetra {
 class DisplayControl
 {
 public:
+    // "强制开机" / "强制关机".
     static CommandOutcome SendPower(ControllerLink &link, WorkspaceState &state, bool on);
+    // "暂停显示" / "继续显示".
     static CommandOutcome SendPAUSE(ControllerLink &link, WorkspaceState &state, bool pause);
-    // The frame carries now as the card's new clock and the power times.
+    // "发送" of "开关机及校准 时间": the frame carries now as the card's new
+    // clock and the power times.
     static CommandOutcome SendTimer(ControllerLink &link, WorkspaceState &state, const QDateTime &now,
                                     const PowerTimes &times);
+    // "发送" of "亮度调节": the day and night brightness and their times.
     static CommandOutcome SendLight(ControllerLink &link, WorkspaceState &state, const BrightnessValues &values);
+    // "发送" of "流水边框功能": the moving border on or off.
     static CommandOutcome Sendlsbk(ControllerLink &link, WorkspaceState &state, bool on);
 
     static void saveTimer(WorkspaceState &state, const QString &defaultProject, const PowerTimes &times);

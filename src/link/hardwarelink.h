@@ -13,17 +13,18 @@ namespace lumetra {
 class HardwareLink
 {
 public:
-    // SendDispScreenSet: the display's parameters with the power and
-    // brightness bytes of WorkingSettings.
+    // SendDispScreenSet ("发送到控制卡"): the display's parameters with the
+    // power and brightness bytes of WorkingSettings.
     static CommandOutcome SendDispScreenSet(ControllerLink &link, WorkspaceState &state);
 
-    // Reads the parameters of the card at the display's address (B and C
-    // only); on an answer the display record holds them and values is set.
+    // "读控制卡内设置": reads the parameters of the card at the display's
+    // address (B and C only); on an answer the display record holds them and
+    // values is set.
     static CommandOutcome readParameters(ControllerLink &link, WorkspaceState &state,
                                          std::optional<ParameterValues> &values);
 
-    // SendTest and the communication test on the test address; an answered
-    // test carries the message the dialog shows for it.
+    // SendTest ("单元板检测") and the communication test ("通讯测试") on the
+    // test address; an answered test carries the message the dialog shows for it.
     static CommandOutcome SendTest(ControllerLink &link, WorkspaceState &state);
     static CommandOutcome communicationTest(ControllerLink &link, WorkspaceState &state);
 

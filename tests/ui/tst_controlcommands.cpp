@@ -118,7 +118,7 @@ private slots:
         f.window().sendCommands()->selectPort(sign.link());
         StatusPanels *panels = f.window().statusPanels();
         QString noteInDialog;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             QPushButton *send = nullptr;
             if (auto *light = qobject_cast<TFLight *>(&dialog))
                 send = light->sendButton();
@@ -131,7 +131,7 @@ private slots:
                 noteInDialog = panels->note();
             }
             return int(QDialog::Rejected);
-        });
+        };
         CommandTable &c = *f.window().commands();
         QAction *actions[] = {c.menuPowerOn,    c.menuPowerOff, c.menuPause, c.menuResume,
                               c.menuBrightness, c.menuTimer,    c.toolBorder};
@@ -154,14 +154,14 @@ private slots:
         f.window().sendCommands()->selectPort(sign.link());
         StatusPanels *panels = f.window().statusPanels();
         const QString note = QStringLiteral("流水边框：控制卡已应答");
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *border = qobject_cast<TF_LSBK *>(&dialog)) {
                 border->sendButton()->click();
                 // The operator stays in the dialog longer than a note lasts.
                 QTest::qWait(StatusPanels::ResultNoteMilliseconds + 500);
             }
             return int(QDialog::Rejected);
-        });
+        };
         const QString panelText = panels->panel(6)->text();
         f.window().commands()->toolBorder->trigger();
         QCOMPARE(panels->note(), note);
@@ -174,7 +174,7 @@ private slots:
         WindowFixture f;
         bool disabledDuring = false;
         QString panel;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *timer = qobject_cast<TFSETTIMER *>(&dialog);
             if (!timer)
                 return int(QDialog::Rejected);
@@ -186,7 +186,7 @@ private slots:
             timer->powerOffPicker()->setTime(QTime(22, 15, 0));
             timer->saveButton()->click();
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->menuTimer->trigger();
         QCOMPARE(panel, QStringLiteral("2009年5月7日8点6分1秒星期四"));
         QVERIFY(disabledDuring);
@@ -203,7 +203,7 @@ private slots:
     {
         WindowFixture f;
         int entries = 0;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *light = qobject_cast<TFLight *>(&dialog);
             if (!light)
                 return int(QDialog::Rejected);
@@ -212,7 +212,7 @@ private slots:
             light->nightLevels()->setCurrentIndex(0);
             light->saveButton()->click();
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolBrightness->trigger();
         QCOMPARE(entries, 200);
         QCOMPARE(f.ws().display().DayBrightness, 200);
@@ -226,14 +226,14 @@ private slots:
     {
         WindowFixture f;
         QList<bool> seen;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *border = qobject_cast<TF_LSBK *>(&dialog);
             if (!border)
                 return int(QDialog::Rejected);
             seen << border->borderBox()->isChecked();
             border->borderBox()->setChecked(true);
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolBorder->trigger();
         f.window().commands()->toolBorder->trigger();
         QCOMPARE(seen, (QList<bool>{false, true}));
@@ -251,7 +251,7 @@ private slots:
         ports->addItems({dir.filePath(QStringLiteral("gone-1")), sign.link(), dir.filePath(QStringLiteral("gone-3"))});
         QString label;
         int progress = -1;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *search = qobject_cast<TF_com *>(&dialog);
             if (!search)
                 return int(QDialog::Rejected);
@@ -260,7 +260,7 @@ private slots:
             progress = search->progressBar()->value();
             search->close();
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolFind->trigger();
         QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.link());
         QCOMPARE(progress, 100);
@@ -284,14 +284,14 @@ private slots:
         ports->clear();
         ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
         QString label;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *search = qobject_cast<TF_com *>(&dialog)) {
                 search->show();
                 label = search->label()->text();
                 search->close();
             }
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolFind->trigger();
         QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.port());
         QCOMPARE(d.LinkType, 1);
@@ -311,14 +311,14 @@ private slots:
         ports->clear();
         ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
         QString label;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *search = qobject_cast<TF_com *>(&dialog)) {
                 search->show();
                 label = search->label()->text();
                 search->close();
             }
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolFind->trigger();
         QCOMPARE(label, QStringLiteral("没有找到显示屏,请检查硬件和通讯线。"));
         QCOMPARE(fromGbk(f.ws().display().SerialPort), dir.filePath(QStringLiteral("gone-2")));
@@ -350,7 +350,7 @@ private slots:
         f.window().statusPanels()->portSelector()->clear();
         const QByteArray fileBefore = serialKey(f.home(), u"波特率");
         QString caption;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *setup = qobject_cast<PortSetupDialog *>(&dialog)) {
                 caption = setup->windowTitle();
                 setup->portBox()->setCurrentText(chosen);
@@ -363,7 +363,7 @@ private slots:
                 search->close();
             }
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolFind->trigger();
         QCOMPARE(caption, QStringLiteral("设置窗体"));
         QCOMPARE(fromGbk(d.SerialPort), confirm ? chosen : QStringLiteral("COM3"));
@@ -384,7 +384,7 @@ private slots:
         WindowFixture f;
         f.ws().display().Password = "947";
         bool stayedOpen = false;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *gate = qobject_cast<TFMANA *>(&dialog);
             if (!gate)
                 return int(QDialog::Rejected);
@@ -395,7 +395,7 @@ private slots:
             gate->passwordEdit()->setText(QStringLiteral("947"));
             gate->confirmButton()->click();
             return gate->result();
-        });
+        };
         QVERIFY(f.window().controlCommands()->TBXItem16Click());
         QVERIFY(stayedOpen);
         QCOMPARE(f.prompts().shown, QStringList{QStringLiteral("密码错误,请重新录入。")});
@@ -406,10 +406,10 @@ private slots:
         WindowFixture f;
         f.ws().display().CardModel = toGbk(u"A类卡");
         bool opened = false;
-        f.window().controlCommands()->setModalRunner([&](QDialog &) {
+        f.prompts().modal = [&](QDialog &) {
             opened = true;
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolFind->trigger();
         QVERIFY(!opened);
         QCOMPARE(f.prompts().captions, QStringList{QStringLiteral("信息提示")});

@@ -1,3 +1,5 @@
+#include "uifixture.h"
+
 #include "content/document/nativedocument.h"
 #include "content/richtextzone.h"
 #include "content/rtf/rtfreader.h"
@@ -5,7 +7,6 @@
 #include "model/gbk.h"
 #include "ui/content/colourpicker.h"
 #include "ui/content/documentactions.h"
-#include "ui/content/editorprompts.h"
 #include "ui/content/findreplacedialog.h"
 #include "ui/content/textediting.h"
 #include "ui/content/tftablesize.h"
@@ -42,12 +43,16 @@
 #include <memory>
 
 using namespace lumetra;
+using lumetra::test::TestPrompts;
 
 namespace {
 
-// The editor as the window sets it up: black, red text, no margins.
+// The editor as the window sets it up: black, red text, no margins; its
+// dialogs are answered through prompts.
 struct Editor
 {
+    TestPrompts prompts;
+    TableSizeValues tableSize; // kept by the main window between openings
     QWidget window;
     QTextEdit *edit;
     DocumentActions *actions;
@@ -65,7 +70,8 @@ struct Editor
         QFont font = edit->document()->defaultFont();
         font.setPointSize(12);
         edit->document()->setDefaultFont(font);
-        actions = new DocumentActions(edit, &window);
+        actions = new DocumentActions(
+            edit, &window, [this]() -> UserPrompts & { return prompts; }, tableSize);
         window.resize(400, 300);
         window.show();
     }
@@ -97,20 +103,19 @@ struct Editor
         c.setPosition(table()->cellAt(row1, column1).lastPosition(), QTextCursor::KeepAnchor);
         edit->setTextCursor(c);
     }
+    // Answers "插入表格" as the operator does: spin boxes, then a button.
+    void answerTableDialog(int columns, int rows, int outer, int inner, bool ok = true)
+    {
+        prompts.modal = [=](QDialog &dialog) {
+            dialog.findChild<QSpinBox *>("SpinEdit2")->setValue(columns);
+            dialog.findChild<QSpinBox *>("SpinEdit1")->setValue(rows);
+            dialog.findChild<QSpinBox *>("SpinEdit3")->setValue(outer);
+            dialog.findChild<QSpinBox *>("SpinEdit4")->setValue(inner);
+            dialog.findChild<QPushButton *>(ok ? "bok" : "bcancel")->click();
+            return dialog.result();
+        };
+    }
 };
-
-// Answers TF_TABLE_SIZE as the operator does: spin boxes, then a button.
-void answerTableDialog(int columns, int rows, int outer, int inner, bool ok = true)
-{
-    EditorPrompts::runModal = [=](QDialog &dialog) {
-        dialog.findChild<QSpinBox *>("SpinEdit2")->setValue(columns);
-        dialog.findChild<QSpinBox *>("SpinEdit1")->setValue(rows);
-        dialog.findChild<QSpinBox *>("SpinEdit3")->setValue(outer);
-        dialog.findChild<QSpinBox *>("SpinEdit4")->setValue(inner);
-        dialog.findChild<QPushButton *>(ok ? "bok" : "bcancel")->click();
-        return dialog.result();
-    };
-}
 
 std::unique_ptr<QTextDocument> reloaded(const QTextDocument &document)
 {
@@ -150,8 +155,6 @@ class TestDocumentActions : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { EditorPrompts::reset(); }
-
     void tableThroughDialogSurvivesNativeSave();
     void tableDialogKeepsItsValues();
     void formattingActions_data();
@@ -188,7 +191,7 @@ private slots:
 void TestDocumentActions::tableThroughDialogSurvivesNativeSave()
 {
     Editor e;
-    answerTableDialog(3, 2, 2, 2);
+    e.answerTableDialog(3, 2, 2, 2);
     QVERIFY(e.actions->insertTableFromDialog());
     QTextTable *table = e.table();
     QVERIFY(table);
@@ -230,16 +233,16 @@ void TestDocumentActions::tableThroughDialogSurvivesNativeSave()
 
 void TestDocumentActions::tableDialogKeepsItsValues()
 {
-    TF_TABLE_SIZE &dialog = TF_TABLE_SIZE::instance();
-    QCOMPARE(&dialog, &TF_TABLE_SIZE::instance());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("插入表格"));
-    QCOMPARE(dialog.findChild<QSpinBox *>("SpinEdit2")->maximum(), 63);
-    QCOMPARE(dialog.findChild<QSpinBox *>("SpinEdit3")->minimum(), 0);
+    TestPrompts prompts;
+    TF_TABLE_SIZE fresh(TableSizeValues{}, prompts);
+    QCOMPARE(fresh.windowTitle(), QStringLiteral("插入表格"));
+    QCOMPARE(fresh.findChild<QSpinBox *>("SpinEdit2")->maximum(), 63);
+    QCOMPARE(fresh.findChild<QSpinBox *>("SpinEdit3")->minimum(), 0);
 
     Editor e;
     // Panel1 takes the colour the colour dialog answers.
-    EditorPrompts::colour = [](QWidget *, const QColor &) { return QColor(Qt::blue); };
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.colourAnswer = QColor(Qt::blue);
+    e.prompts.modal = [](QDialog &d) {
         d.findChild<QSpinBox *>("SpinEdit2")->setValue(4);
         d.findChild<QSpinBox *>("SpinEdit1")->setValue(5);
         d.findChild<QSpinBox *>("SpinEdit3")->setValue(6);
@@ -252,7 +255,7 @@ void TestDocumentActions::tableDialogKeepsItsValues()
 
     // Second use: shows what was stored; an edit that is cancelled is lost.
     QList<int> shown;
-    EditorPrompts::runModal = [&shown](QDialog &d) {
+    const auto cancelAfterChanges = [&shown](QDialog &d) {
         for (const char *name : {"SpinEdit2", "SpinEdit1", "SpinEdit3", "SpinEdit4"}) {
             shown << d.findChild<QSpinBox *>(name)->value();
             d.findChild<QSpinBox *>(name)->setValue(9);
@@ -260,9 +263,10 @@ void TestDocumentActions::tableDialogKeepsItsValues()
         d.findChild<QPushButton *>("bcancel")->click();
         return d.result();
     };
+    e.prompts.modal = cancelAfterChanges;
     QVERIFY(!e.actions->insertTableFromDialog());
     QCOMPARE(shown, (QList<int>{4, 5, 6, 0}));
-    const TableSizeValues &v = dialog.values();
+    const TableSizeValues &v = e.tableSize;
     QCOMPARE(v.columns, 4);
     QCOMPARE(v.rows, 5);
     QCOMPARE(v.outerWidth, 6);
@@ -276,16 +280,12 @@ void TestDocumentActions::tableDialogKeepsItsValues()
     QCOMPARE(e.table()->columns(), 4);
     QCOMPARE(e.table()->format().borderBrush().color(), QColor(Qt::blue));
 
-    // Leave the shared dialog as the other tests expect it.
-    answerTableDialog(2, 2, 1, 1);
-    EditorPrompts::colour = [](QWidget *, const QColor &) { return QColor(Qt::red); };
-    EditorPrompts::runModal = [](QDialog &d) {
-        d.findChild<QSpinBox *>("SpinEdit4")->setValue(1);
-        QTest::mouseClick(d.findChild<QWidget *>("Panel1"), Qt::LeftButton);
-        d.findChild<QPushButton *>("bok")->click();
-        return d.result();
-    };
-    QVERIFY(e.actions->insertTableFromDialog());
+    // The values are the window's: another starts from its own.
+    Editor other;
+    shown.clear();
+    other.prompts.modal = cancelAfterChanges;
+    QVERIFY(!other.actions->insertTableFromDialog());
+    QCOMPARE(shown, (QList<int>{2, 2, 1, 1}));
 }
 
 void TestDocumentActions::formattingActions_data()
@@ -439,7 +439,7 @@ void TestDocumentActions::fontFaceAndSizeForTypedText()
 void TestDocumentActions::insertAndDeleteRowsAndColumns()
 {
     Editor e;
-    answerTableDialog(2, 2, 1, 3);
+    e.answerTableDialog(2, 2, 1, 3);
     QVERIFY(e.actions->insertTableFromDialog());
     QTextTable *table = e.table();
     fillCells(table);
@@ -498,7 +498,7 @@ void TestDocumentActions::tableActionsNeedATable()
     for (const char *name : {"actInsertRowBelow", "actDeleteColumns", "actDeleteTable", "actMergeCells",
                              "actCellBorderAll", "actCellAlignMiddle", "actSelectTable"})
         QVERIFY2(!e.act(name)->isEnabled(), name);
-    answerTableDialog(2, 2, 1, 1);
+    e.answerTableDialog(2, 2, 1, 1);
     QVERIFY(e.actions->insertTableFromDialog());
     QVERIFY(e.act("actInsertRowBelow")->isEnabled());
     QVERIFY(!e.act("actMergeCells")->isEnabled()); // one cell is no merge
@@ -525,7 +525,7 @@ void TestDocumentActions::cellBordersAndAlignmentSurviveSave_data()
 void TestDocumentActions::cellBordersAndAlignmentSurviveSave()
 {
     Editor e;
-    answerTableDialog(2, 2, 1, 1);
+    e.answerTableDialog(2, 2, 1, 1);
     QVERIFY(e.actions->insertTableFromDialog());
 
     e.caretInCell(0, 0);
@@ -569,7 +569,7 @@ void TestDocumentActions::cellBordersAndAlignmentSurviveSave()
 void TestDocumentActions::splitRestoresMergedCells()
 {
     Editor e;
-    answerTableDialog(3, 3, 1, 2);
+    e.answerTableDialog(3, 3, 1, 2);
     QVERIFY(e.actions->insertTableFromDialog());
     QTextTable *table = e.table();
     e.selectCells(0, 0, 1, 1);
@@ -684,7 +684,7 @@ void TestDocumentActions::pasteSpecialPlainTextDropsFormatting()
     caret.setForeground(Qt::yellow);
     e.edit->setCurrentCharFormat(caret);
     QStringList offered;
-    EditorPrompts::runModal = [&offered](QDialog &d) {
+    e.prompts.modal = [&offered](QDialog &d) {
         auto *list = d.findChild<QListWidget *>("ListFormats");
         for (int i = 0; i < list->count(); ++i)
             offered << list->item(i)->text();
@@ -740,16 +740,11 @@ void TestDocumentActions::insertFileByExtension()
     Editor e;
     e.edit->setPlainText(QStringLiteral("x"));
     e.edit->moveCursor(QTextCursor::End);
-    bool warning = false;
-    EditorPrompts::openFile = [&path](QWidget *, const QString &, const QString &) { return path; };
-    EditorPrompts::warning = [&warning](QWidget *, const QString &title, const QString &text) {
-        QCOMPARE(title, QStringLiteral("文件读错误。"));
-        QCOMPARE(text, QStringLiteral("错误"));
-        warning = true;
-    };
+    e.prompts.insertPath = path;
     e.trigger("actInsertFile");
     QCOMPARE(e.edit->toPlainText(), expected);
-    QCOMPARE(warning, warned);
+    QCOMPARE(e.prompts.captions, warned ? QStringList{QStringLiteral("文件读错误。")} : QStringList());
+    QCOMPARE(e.prompts.shown, warned ? QStringList{QStringLiteral("错误")} : QStringList());
 }
 
 void TestDocumentActions::insertedDocumentKeepsBothPictures()
@@ -776,7 +771,7 @@ void TestDocumentActions::insertedDocumentKeepsBothPictures()
 
     Editor e;
     for (const QString &path : paths) {
-        EditorPrompts::openFile = [path](QWidget *, const QString &, const QString &) { return path; };
+        e.prompts.insertPath = path;
         e.trigger("actInsertFile");
     }
     auto copy = reloaded(*e.edit->document());
@@ -819,7 +814,7 @@ void TestDocumentActions::gridLinesAreNeverSaved()
 {
     Editor e;
     e.edit->setCursorWidth(0);
-    answerTableDialog(2, 2, 0, 0);
+    e.answerTableDialog(2, 2, 0, 0);
     QVERIFY(e.actions->insertTableFromDialog());
     e.caretInCell(0, 0);
     const QByteArray before = NativeDocument::serialize(*e.edit->document());
@@ -966,7 +961,7 @@ void TestDocumentActions::fontDialogs()
     Editor e;
     e.edit->setPlainText(QStringLiteral("letters"));
     e.edit->selectAll();
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.modal = [](QDialog &d) {
         d.findChild<QCheckBox *>("CheckOverline")->setChecked(true);
         d.findChild<QCheckBox *>("CheckAllCaps")->setChecked(true);
         d.findChild<QSpinBox *>("SpinSize")->setValue(20);
@@ -984,12 +979,10 @@ void TestDocumentActions::fontDialogs()
     QCOMPARE(f.fontLetterSpacing(), 2.0);
     QVERIFY(!f.hasProperty(QTextFormat::ForegroundBrush)); // "自动" stays automatic
 
-    EditorPrompts::font = [](QWidget *, const QFont &initial) -> std::optional<QFont> {
-        QFont font = initial;
-        font.setItalic(true);
-        font.setPointSize(16);
-        return font;
-    };
+    QFont chosen = e.edit->document()->defaultFont();
+    chosen.setItalic(true);
+    chosen.setPointSize(16);
+    e.prompts.fontAnswer = chosen;
     e.trigger("actFontStandard");
     f = probe.charFormat();
     QVERIFY(f.fontItalic());
@@ -1005,7 +998,7 @@ void TestDocumentActions::pictureAndCellProperties()
     QTextCursor c = e.edit->textCursor();
     TextEditing::insertPicture(c, image);
     e.edit->setTextCursor(c); // caret just after the picture
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.modal = [](QDialog &d) {
         auto *w = d.findChild<QSpinBox *>("SpinWidth");
         if (!w || w->value() != 7)
             return int(QDialog::Rejected); // shows the picture's own size first
@@ -1019,11 +1012,11 @@ void TestDocumentActions::pictureAndCellProperties()
     QCOMPARE(probe.charFormat().toImageFormat().width(), 14.0);
     QCOMPARE(probe.charFormat().toImageFormat().height(), 5.0);
 
-    answerTableDialog(2, 2, 1, 1);
+    e.answerTableDialog(2, 2, 1, 1);
     QVERIFY(e.actions->insertTableFromDialog());
     e.caretInCell(1, 0);
-    EditorPrompts::colour = [](QWidget *, const QColor &) { return QColor(Qt::blue); };
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.colourAnswer = QColor(Qt::blue);
+    e.prompts.modal = [](QDialog &d) {
         d.findChild<QPushButton *>("ButtonBackground")->click();
         auto *alignment = d.findChild<QComboBox *>("ComboAlignment");
         alignment->setCurrentIndex(alignment->findText(QStringLiteral("底端")));
@@ -1036,7 +1029,7 @@ void TestDocumentActions::pictureAndCellProperties()
     QCOMPARE(cell.verticalAlignment(), QTextCharFormat::AlignBottom);
     QCOMPARE(e.table()->cellAt(0, 0).format().background().style(), Qt::NoBrush);
 
-    EditorPrompts::colour = [](QWidget *, const QColor &) { return QColor(Qt::green); };
+    e.prompts.colourAnswer = QColor(Qt::green);
     e.selectCells(0, 0, 0, 1);
     e.trigger("actFillColor");
     QCOMPARE(e.table()->cellAt(0, 1).format().background().color(), QColor(Qt::green));
@@ -1046,12 +1039,12 @@ void TestDocumentActions::pictureAndCellProperties()
 void TestDocumentActions::tablePropertiesApplyToEveryCell()
 {
     Editor e;
-    answerTableDialog(2, 2, 1, 1);
+    e.answerTableDialog(2, 2, 1, 1);
     QVERIFY(e.actions->insertTableFromDialog());
     e.selectCells(0, 0, 0, 1);
     e.trigger("actMergeCells");
     e.caretInCell(1, 1);
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.modal = [](QDialog &d) {
         d.findChild<QSpinBox *>("SpinBorder")->setValue(3);
         d.findChild<QSpinBox *>("SpinCellBorder")->setValue(5);
         d.findChild<QSpinBox *>("SpinPadding")->setValue(7);
@@ -1080,13 +1073,13 @@ void TestDocumentActions::documentBackground()
     const QString path = dir.filePath("back.BMP");
     QVERIFY(picture.save(path, "BMP"));
     Editor e;
-    EditorPrompts::openFile = [&path](QWidget *, const QString &, const QString &) { return path; };
+    e.prompts.insertPath = path;
     e.trigger("actBackground");
     QCOMPARE(e.edit->document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
     auto copy = reloaded(*e.edit->document());
     QCOMPARE(copy->rootFrame()->frameFormat().background().textureImage().pixel(1, 1), QColor(Qt::darkCyan).rgb());
 
-    EditorPrompts::colour = [](QWidget *, const QColor &) { return QColor(0, 0, 80); };
+    e.prompts.colourAnswer = QColor(0, 0, 80);
     e.trigger("actBackColor");
     QCOMPARE(e.edit->document()->rootFrame()->frameFormat().background().color(), QColor(0, 0, 80));
     QCOMPARE(e.edit->document()->rootFrame()->frameFormat().background().style(), Qt::SolidPattern);
@@ -1095,7 +1088,7 @@ void TestDocumentActions::documentBackground()
 void TestDocumentActions::symbolInserted()
 {
     Editor e;
-    EditorPrompts::runModal = [](QDialog &d) {
+    e.prompts.modal = [](QDialog &d) {
         auto *grid = d.findChild<QTableWidget *>("GridSymbols");
         const QList<QTableWidgetItem *> hits = grid->findItems(QStringLiteral("【"), Qt::MatchExactly);
         if (hits.isEmpty())

@@ -6,7 +6,6 @@
 #include "project/treecaptions.h"
 #include "ui/app/commandtable.h"
 #include "ui/app/statuspanels.h"
-#include "ui/content/tform3.h"
 #include "ui/link/controlcommands.h"
 #include "ui/link/sendcommands.h"
 #include "ui/link/tfdown.h"
@@ -122,7 +121,7 @@ QMap<QString, QStringList> walkDialogs(WindowFixture &f)
     w.templateChooser()->hide();
 
     // The hardware dialog behind its password gate, each tab in turn.
-    w.controlCommands()->setModalRunner([&](QDialog &dialog) {
+    f.prompts().modal = [&](QDialog &dialog) {
         if (auto *gate = qobject_cast<TFMANA *>(&dialog)) {
             gate->show();
             shown[QStringLiteral("password")] = shownTexts(gate);
@@ -143,7 +142,7 @@ QMap<QString, QStringList> walkDialogs(WindowFixture &f)
         }
         dialog.hide();
         return int(QDialog::Rejected);
-    });
+    };
     w.commands()->menuHardware->trigger();
     w.commands()->toolBrightness->trigger();
     w.commands()->toolTimer->trigger();
@@ -153,7 +152,7 @@ QMap<QString, QStringList> walkDialogs(WindowFixture &f)
     w.commands()->toolFind->trigger();
 
     // The USB export and its time dialog, opened from it.
-    w.sendCommands()->setModalRunner([&](QDialog &dialog) {
+    f.prompts().modal = [&](QDialog &dialog) {
         dialog.show();
         shown[dialog.objectName()] = shownTexts(&dialog);
         if (auto *usb = qobject_cast<TF_usb *>(&dialog)) {
@@ -162,7 +161,7 @@ QMap<QString, QStringList> walkDialogs(WindowFixture &f)
         }
         dialog.hide();
         return int(QDialog::Rejected);
-    });
+    };
     w.commands()->toolUsb->trigger();
 
     TFDown *progress = w.sendCommands()->progressWindow();
@@ -172,11 +171,12 @@ QMap<QString, QStringList> walkDialogs(WindowFixture &f)
 
     // The rich-text editor on the picture zone of program 3.
     clickNode(w, node(w, ProgramTree::shownCaption(zoneCaption(3, 3)), ProgramTree::shownCaption(programCaption(3))));
-    w.setEditorRunner([&](TForm3 &editor) {
+    f.prompts().modal = [&](QDialog &editor) {
         editor.show();
         shown[QStringLiteral("editor")] = shownTexts(&editor);
         editor.hide();
-    });
+        return int(QDialog::Rejected);
+    };
     w.BitBtn1Click();
     return shown;
 }
@@ -262,7 +262,7 @@ private slots:
         QStringList during;
         QString programCaptionShown, dayText;
         int dayIndex = -1;
-        w.controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             dialog.show();
             auto *day = dialog.findChild<QComboBox *>(QStringLiteral("ComboBox18"));
             day->setCurrentIndex(199);
@@ -276,7 +276,7 @@ private slots:
             dayText = day->currentText();
             dialog.hide();
             return int(QDialog::Rejected);
-        });
+        };
         w.commands()->toolBrightness->trigger();
         during.removeAll(w.windowTitle()); // the project's title.txt
         QVERIFY2(withHan(during).isEmpty(), qPrintable(withHan(during).mid(0, 12).join(QLatin1Char('|'))));

@@ -65,7 +65,7 @@ QByteArray fileKey(const QString &home, const char16_t *section, const char16_t 
 bool openHardware(WindowFixture &f, const QString &password, const std::function<void(TF_SET1 &)> &use = {})
 {
     bool opened = false;
-    f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+    f.prompts().modal = [&](QDialog &dialog) {
         if (auto *gate = qobject_cast<TFMANA *>(&dialog)) {
             gate->setResult(QDialog::Rejected);
             gate->show();
@@ -80,7 +80,7 @@ bool openHardware(WindowFixture &f, const QString &password, const std::function
                 use(*hardware);
         }
         return int(QDialog::Rejected);
-    });
+    };
     f.window().commands()->menuHardware->trigger();
     return opened;
 }
@@ -660,7 +660,7 @@ private slots:
         ws.WorkingSettings.LinkType = 0;
         QString setupCaption;
         QVERIFY(openHardware(f, "", [&](TF_SET1 &d) {
-            d.setModalRunner([&](QDialog &dialog) {
+            f.prompts().modal = [&](QDialog &dialog) {
                 auto *setup = qobject_cast<PortSetupDialog *>(&dialog);
                 if (!setup)
                     return int(QDialog::Rejected);
@@ -668,7 +668,7 @@ private slots:
                 setup->portBox()->setCurrentText(chosen);
                 setup->rateBox()->setCurrentIndex(setup->rateBox()->findText("57600"));
                 return int(confirm ? QDialog::Accepted : QDialog::Rejected);
-            });
+            };
             click(d, button.toLatin1().constData());
         }));
         const bool changed = button == "Button1" && confirm;
@@ -769,7 +769,7 @@ private slots:
         f.ws().display().Password = "947";
         bool opened = false;
         bool itemsOff = false;
-        f.window().controlCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *gate = qobject_cast<TFMANA *>(&dialog)) {
                 gate->passwordEdit()->setText("947");
                 gate->confirmButton()->click();
@@ -778,7 +778,7 @@ private slots:
             opened = qobject_cast<TF_SET1 *>(&dialog) != nullptr;
             itemsOff = !f.window().commands()->menuPowerOn->isEnabled();
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolHardware->trigger();
         QVERIFY(opened);
         QVERIFY(itemsOff);

@@ -406,7 +406,7 @@ void TestProgramTree::renderersFillTheZonePictures()
 void TestProgramTree::doubleClickOnPictureZoneAsksForEditor()
 {
     WindowFixture f;
-    f.window().setEditorRunner([](TForm3 &editor) { editor.show(); });
+    f.prompts().modal = showWithoutBlocking;
     QSignalSpy spy(f.window().navigator(), &ProgramNavigator::pictureZoneEditRequested);
     ProgramTree *tree = f.window().tree();
     QTreeWidgetItem *text = node(f.window(), QStringLiteral("分区1 "), QStringLiteral("节目3"));
@@ -423,7 +423,7 @@ void TestProgramTree::doubleClickOnPictureZoneAsksForEditor()
 void TestProgramTree::doubleClickOnPictureZoneOpensTheEditor()
 {
     WindowFixture f;
-    f.window().setEditorRunner([](TForm3 &editor) { editor.show(); });
+    f.prompts().modal = showWithoutBlocking;
     ProgramTree *tree = f.window().tree();
     QTreeWidgetItem *picture = node(f.window(), QStringLiteral("分区3*"), QStringLiteral("节目3"));
     clickNode(f.window(), picture);

@@ -6,8 +6,8 @@
 #include "ui/app/statuspanels.h"
 #include "ui/content/richviewedit.h"
 #include "ui/content/tableediting.h"
+#include "ui/content/tablesizevalues.h"
 #include "ui/content/tform3.h"
-#include "ui/content/tftablesize.h"
 #include "ui/layout/zoomview.h"
 
 #include <QAction>
@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -75,7 +76,7 @@ struct EditorFixture
         zone.ContentFile = contentFile;
         f.ws().CurrentProgram = 2;
         f.ws().CurrentZone = 1;
-        f.window().setEditorRunner([](TForm3 &editor) { editor.show(); });
+        f.prompts().modal = showWithoutBlocking;
     }
 
     ZoneRecord &zone() { return f.ws().program(2).Zones[1]; }
@@ -156,6 +157,7 @@ private slots:
     void openOfAMissingFileOpensTheEditor();
     void openShowsThePathAndTheImportFailure();
     void tabMovesBetweenCells();
+    void tableValuesOutliveTheEditor();
     void faceBoxFollowsTheCaretIntoACell();
 };
 
@@ -557,6 +559,39 @@ void TestRichTextEditor::openShowsThePathAndTheImportFailure()
     QVERIFY(e.f.prompts().shown.isEmpty());
     QCOMPARE(e.f.ws().StatusPanels[6], e.folder() + QStringLiteral("good.zvf"));
     QCOMPARE(e.f.window().richTextDocument()->toPlainText(), QStringLiteral("GOOD"));
+}
+
+// "插入表格" opens on the last table's values, in the next opening of the
+// editor too: the window keeps them.
+void TestRichTextEditor::tableValuesOutliveTheEditor()
+{
+    EditorFixture e;
+    QList<int> shown;
+    e.f.prompts().modal = [&shown](QDialog &dialog) {
+        if (qobject_cast<TForm3 *>(&dialog))
+            return showWithoutBlocking(dialog);
+        for (const char *name : {"SpinEdit2", "SpinEdit1"}) {
+            auto *spin = dialog.findChild<QSpinBox *>(QLatin1String(name));
+            shown << spin->value();
+            spin->setValue(spin->value() + 3);
+        }
+        dialog.findChild<QPushButton *>(QStringLiteral("bok"))->click();
+        return dialog.result();
+    };
+    TForm3 *editor = e.open();
+    click(editor, QStringLiteral("mitInsertTable"));
+    QCOMPARE(shown, (QList<int>{2, 2}));
+    e.f.prompts().threeWayAnswers = {QMessageBox::No};
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!e.f.window().richTextEditor());
+
+    editor = e.open();
+    click(editor, QStringLiteral("mitInsertTable"));
+    QCOMPARE(shown, (QList<int>{2, 2, 5, 5}));
+    QTextTable *table = editor->editor()->textCursor().currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 8);
+    QCOMPARE(table->rows(), 8);
 }
 
 void TestRichTextEditor::tabMovesBetweenCells()

@@ -222,10 +222,10 @@ private slots:
             file.write(bytes);
         });
         bool dialogShown = false;
-        f.window().sendCommands()->setModalRunner([&](QDialog &) {
+        f.prompts().modal = [&](QDialog &) {
             dialogShown = true;
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolSend->trigger();
         f.window().commands()->toolUsb->trigger();
         QCOMPARE(f.prompts().shown.size(), 2);
@@ -263,7 +263,7 @@ private slots:
         }
         WindowFixture f;
         bool disabledDuring = false;
-        f.window().sendCommands()->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             auto *usb = qobject_cast<TF_usb *>(&dialog);
             if (!usb)
                 return int(QDialog::Rejected);
@@ -272,7 +272,7 @@ private slots:
             usb->borderBox()->setChecked(true);
             usb->saveButton()->click();
             return int(QDialog::Rejected);
-        });
+        };
         f.window().commands()->toolUsb->trigger();
 
         QVERIFY(disabledDuring);
@@ -310,7 +310,7 @@ private slots:
         WindowFixture f;
         SendCommands *send = f.window().sendCommands();
         QCOMPARE(send->UsbClockTime(), QTime(16, 0, 0));
-        send->setModalRunner([&](QDialog &dialog) {
+        f.prompts().modal = [&](QDialog &dialog) {
             if (auto *usb = qobject_cast<TF_usb *>(&dialog)) {
                 if (usb->editTimeButton()->isEnabled())
                     return int(QDialog::Rejected);
@@ -323,7 +323,7 @@ private slots:
                 ->setProperty("selectedDate", QDate(2009, 5, 7));
             dialog.findChild<QWidget *>(QStringLiteral("DateTimePicker2"))->setProperty("time", QTime(8, 30, 0));
             return int(QDialog::Accepted);
-        });
+        };
         f.window().commands()->toolUsb->trigger();
         QCOMPARE(send->UsbClockDate(), QDate(2009, 5, 7));
         QCOMPARE(send->UsbClockTime(), QTime(8, 30, 0));

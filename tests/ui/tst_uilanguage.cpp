@@ -3,7 +3,6 @@
 #include "model/uilanguage.h"
 #include "project/treecaptions.h"
 #include "ui/app/userprompts.h"
-#include "ui/content/editorprompts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -135,7 +134,7 @@ private slots:
         QFETCH(QString, shown);
         const QStringList texts = textsOfModal([dialog] {
             if (dialog == 0)
-                EditorPrompts::colour(nullptr, Qt::red);
+                UserPrompts().chooseColour(nullptr, Qt::red);
             else
                 UserPrompts().notice(nullptr, QStringLiteral("信息提示"), QStringLiteral("通讯测试,通讯正常。"));
         });

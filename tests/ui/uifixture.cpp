@@ -4,6 +4,7 @@
 #include "ui/project/programtree.h"
 #include "ui/project/templatechooser.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,21 @@
 #include <QTimer>
 
 namespace lumetra::test {
+
+int TestPrompts::runModal(QDialog &dialog)
+{
+    if (!modal)
+        return UserPrompts::runModal(dialog);
+    // A copy: the runner may hand the next dialogs to another one.
+    const std::function<int(QDialog &)> run = modal;
+    return run(dialog);
+}
+
+int showWithoutBlocking(QDialog &dialog)
+{
+    dialog.show();
+    return int(QDialog::Rejected);
+}
 
 bool TestPrompts::question(QWidget *, const QString &text)
 {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
 #include <memory>
+#include <optional>
 
 class QTreeWidgetItem;
 
@@ -32,8 +32,14 @@ public:
     DocumentChoice documentOpen; // the editor's open dialog
     DocumentChoice documentSave; // the editor's save dialog
     int documentSaveDialogs = 0;
-    QStringList documentDialogFolders; // where the editor's dialogs started
-    std::function<void()> onQuestion;  // runs while a question is up, before it is answered
+    QStringList documentDialogFolders;   // where the editor's dialogs started
+    std::function<void()> onQuestion;    // runs while a question is up, before it is answered
+    std::function<int(QDialog &)> modal; // runs each modal dialog instead of exec(); exec() when empty
+    QString insertPath;                  // the file the editor's insert dialogs return ("" = Cancel)
+    QColor colourAnswer;                 // the colour dialog's answer (invalid = Cancel)
+    std::optional<QFont> fontAnswer;     // the font dialog's answer (none = Cancel)
+
+    int runModal(QDialog &dialog) override;
 
     bool question(QWidget *, const QString &text) override;
     void information(QWidget *, const QString &text) override { shown << text; }
@@ -56,7 +62,19 @@ public:
     int questionYesNoCancel(QWidget *, const QString &caption, const QString &text) override;
     DocumentChoice openDocumentFile(QWidget *, const QString &folder) override;
     DocumentChoice saveDocumentFile(QWidget *, const QString &folder) override;
+    QString chooseFile(QWidget *, const QString &, const QString &) override { return insertPath; }
+    QColor chooseColour(QWidget *, const QColor &) override { return colourAnswer; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return fontAnswer; }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        captions << title;
+        shown << text;
+    }
 };
+
+// A modal runner that shows the dialog and returns at once, e.g. to keep the
+// rich-text editor open while a test works in it.
+int showWithoutBlocking(QDialog &dialog);
 
 // A seeded home in a temporary folder and the main window on it, shown.
 class WindowFixture

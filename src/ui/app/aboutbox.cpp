@@ -21,7 +21,6 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui:
 
 AboutBox::~AboutBox() = default;
 
-
 void AboutBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -18,7 +18,6 @@ public:
     explicit AboutBox(QWidget *parent = nullptr);
     ~AboutBox() override;
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

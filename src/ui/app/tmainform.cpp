@@ -104,8 +104,7 @@ private:
 
 TMAINForm::TMAINForm(const QString &home, QWidget *parent)
     : QMainWindow(parent), m_home(home), m_rendering(std::make_unique<ZoneRendering>()),
-      m_prompts(std::make_unique<UserPrompts>()), m_ui(std::make_unique<Ui::TMAINForm>()),
-      m_runEditor([](TForm3 &editor) { editor.exec(); })
+      m_prompts(std::make_unique<UserPrompts>()), m_ui(std::make_unique<Ui::TMAINForm>())
 {
     // Creation handler, in its order.
     m_workspace.ReplyAddressSource = ReplyToTargetSelector;
@@ -630,7 +629,7 @@ bool TMAINForm::saveAs()
 
 void TMAINForm::showAbout()
 {
-    m_aboutBox->exec();
+    m_prompts->runModal(*m_aboutBox);
 }
 
 TForm3 *TMAINForm::richTextEditor() const
@@ -648,13 +647,14 @@ void TMAINForm::BitBtn1Click()
     RichTextEditorParts parts;
     parts.workspace = &ws;
     parts.prompts = [this]() -> UserPrompts & { return *m_prompts; };
+    parts.tableSize = &m_tableSize;
     parts.closing = [this] { Open(); };
     auto *editor = new TForm3(std::move(parts), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setZoneWidth(zone.Width);
     editor->statusPanel(0)->setText(tr("分区大小:%1*%2").arg(zone.Width).arg(zone.Height));
     m_editorWindow = editor;
-    m_runEditor(*editor);
+    m_prompts->runModal(*editor);
 }
 
 void TMAINForm::Open()

@@ -3,11 +3,10 @@
 #include "model/uilanguage.h"
 #include "model/workspace.h"
 #include "project/zonerenderers.h"
+#include "ui/content/tablesizevalues.h"
 
 #include <QMainWindow>
 #include <QPointer>
-
-#include <functional>
 
 #include <memory>
 
@@ -41,8 +40,9 @@ class ZoneLayoutEditor;
 class ZoneRendering;
 class ZoomView;
 
-// The main window: it owns the workspace and every panel, runs the file
-// commands and the exit sequence. The tree's behaviour is ProgramNavigator's.
+// The main window, titled from Project/ExtFile/title.txt ("Lumetra" without
+// it): it owns the workspace and every panel, runs the file commands and the
+// exit sequence. The tree's behaviour is ProgramNavigator's.
 class TMAINForm : public QMainWindow
 {
     Q_OBJECT
@@ -86,13 +86,12 @@ public:
     // "语言 / Language": the windows speak it at once, and from the next start.
     void switchLanguage(Language language);
 
-    // "进入编辑": the rich-text editor for the current zone, shown modally.
+    // BitBtn1Click: "进入编辑", the rich-text editor for the current zone, run
+    // through UserPrompts::runModal.
     void BitBtn1Click();
     // Shows the current zone from its content file; for a rich-text zone
     // without its file it opens the editor.
     void Open();
-    // Tests show the editor without blocking; the default runs it modally.
-    void setEditorRunner(std::function<void(TForm3 &)> runner) { m_runEditor = std::move(runner); }
     TForm3 *richTextEditor() const;
     QTextDocument *richTextDocument() const { return m_richText.get(); }
 
@@ -150,7 +149,7 @@ private:
     ControlCommands *m_control = nullptr;
     std::shared_ptr<QTextDocument> m_richText;
     QPointer<TForm3> m_editorWindow;
-    std::function<void(TForm3 &)> m_runEditor;
+    TableSizeValues m_tableSize;
 };
 
 } // namespace lumetra

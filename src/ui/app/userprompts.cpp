@@ -3,7 +3,9 @@
 #include "model/coretext.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +14,11 @@ namespace lumetra {
 static QString boxTitle()
 {
     return QApplication::applicationDisplayName();
+}
+
+int UserPrompts::runModal(QDialog &dialog)
+{
+    return dialog.exec();
 }
 
 bool UserPrompts::question(QWidget *parent, const QString &text)
@@ -146,6 +153,30 @@ DocumentChoice UserPrompts::openDocumentFile(QWidget *parent, const QString &fol
 DocumentChoice UserPrompts::saveDocumentFile(QWidget *parent, const QString &folder)
 {
     return runDocumentDialog(parent, QFileDialog::AcceptSave, folder);
+}
+
+QString UserPrompts::chooseFile(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QColor UserPrompts::chooseColour(QWidget *parent, const QColor &initial)
+{
+    return QColorDialog::getColor(initial, parent);
+}
+
+std::optional<QFont> UserPrompts::chooseFont(QWidget *parent, const QFont &initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+void UserPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
 }
 
 } // namespace lumetra

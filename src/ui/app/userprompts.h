@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class QDialog;
 class QWidget;
 
 namespace lumetra {
@@ -15,14 +20,18 @@ struct DocumentChoice
     int filter = 1;
 };
 
-// Every message box and file dialog of the main window goes through here, so
-// that the tests can answer them. Questions name 'Yes' and 'NO' in their text
-// and keep buttons labelled Yes and No. The libraries' texts are shown in the
-// chosen language (CoreText); the window's own come translated.
+// Every modal dialog, message box and file, colour or font dialog of the
+// main window and of the windows it opens goes through here, so that the
+// tests can answer them. Questions name 'Yes' and 'NO' in their text and keep
+// buttons labelled Yes and No. The libraries' texts are shown in the chosen
+// language (CoreText); the window's own come translated.
 class UserPrompts
 {
 public:
     virtual ~UserPrompts() = default;
+
+    // Runs a dialog modally; its result, a QDialog::DialogCode.
+    virtual int runModal(QDialog &dialog);
 
     // Yes/No confirmation; true for Yes.
     virtual bool question(QWidget *parent, const QString &text);
@@ -50,6 +59,14 @@ public:
     // save dialog asks before overwriting.
     virtual DocumentChoice openDocumentFile(QWidget *parent, const QString &folder);
     virtual DocumentChoice saveDocumentFile(QWidget *parent, const QString &folder);
+    // The editing actions' file to insert, under its caption and filter; empty for Cancel.
+    virtual QString chooseFile(QWidget *parent, const QString &caption, const QString &filter);
+    // The colour dialog opened on initial; an invalid colour for Cancel.
+    virtual QColor chooseColour(QWidget *parent, const QColor &initial);
+    // The font dialog opened on initial; none for Cancel.
+    virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial);
+    // A warning box under a title of its own.
+    virtual void warning(QWidget *parent, const QString &title, const QString &text);
 
     static QString projectFilter();
     static QStringList documentFilters();

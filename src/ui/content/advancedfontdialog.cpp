@@ -28,7 +28,8 @@ QCheckBox *check(const QString &caption, const char *name, bool on, QWidget *par
 
 } // namespace
 
-AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defaultSize, QWidget *parent)
+AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defaultSize, UserPrompts &prompts,
+                                       QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("AdvancedFontDialog");
@@ -45,10 +46,10 @@ AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defa
     m_size->setRange(1, 1638);
     m_size->setValue(int(std::lround(format.fontPointSize() > 0 ? format.fontPointSize() : defaultSize)));
     const QBrush foreground = format.foreground();
-    m_colour = new ColourButton(foreground.style() != Qt::NoBrush ? foreground.color() : QColor(), this);
+    m_colour = new ColourButton(foreground.style() != Qt::NoBrush ? foreground.color() : QColor(), prompts, this);
     m_colour->setObjectName("ButtonColour");
     const QBrush background = format.background();
-    m_background = new ColourButton(background.style() != Qt::NoBrush ? background.color() : QColor(), this);
+    m_background = new ColourButton(background.style() != Qt::NoBrush ? background.color() : QColor(), prompts, this);
     m_background->setObjectName("ButtonBackground");
     m_spacing = new QDoubleSpinBox(this);
     m_spacing->setObjectName("SpinSpacing");
@@ -70,8 +71,7 @@ AdvancedFontDialog::AdvancedFontDialog(const QTextCharFormat &format, qreal defa
     m_underline = check(tr("下划线"), "CheckUnderline", format.fontUnderline(), styles);
     m_strikeOut = check(tr("删除线"), "CheckStrikeOut", format.fontStrikeOut(), styles);
     m_overline = check(tr("上划线"), "CheckOverline", format.fontOverline(), styles);
-    m_allCaps =
-        check(tr("全部大写"), "CheckAllCaps", format.fontCapitalization() == QFont::AllUppercase, styles);
+    m_allCaps = check(tr("全部大写"), "CheckAllCaps", format.fontCapitalization() == QFont::AllUppercase, styles);
     const QCheckBox *boxes[] = {m_bold, m_italic, m_underline, m_strikeOut, m_overline, m_allCaps};
     for (int i = 0; i < 6; ++i)
         grid->addWidget(const_cast<QCheckBox *>(boxes[i]), i / 2, i % 2);

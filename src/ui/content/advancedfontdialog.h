@@ -11,14 +11,16 @@ class QSpinBox;
 namespace lumetra {
 
 class ColourButton;
+class UserPrompts;
 
-// The font dialog " (Advanced)": face, size, colours, the styles Qt's own
-// font dialog lacks (overline, all capitals) and letter spacing.
+// "字体", opened by "字体(&F)... (Advanced)": face, size, colours, the styles
+// Qt's own font dialog lacks (overline, all capitals) and letter spacing.
 class AdvancedFontDialog : public QDialog
 {
     Q_OBJECT
 public:
-    AdvancedFontDialog(const QTextCharFormat &format, qreal defaultSize, QWidget *parent);
+    // prompts answers the colour buttons.
+    AdvancedFontDialog(const QTextCharFormat &format, qreal defaultSize, UserPrompts &prompts, QWidget *parent);
 
     // The character format to merge into the selection.
     QTextCharFormat format() const;

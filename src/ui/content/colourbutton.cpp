@@ -1,17 +1,18 @@
 #include "ui/content/colourbutton.h"
 
-#include "ui/content/editorprompts.h"
+#include "ui/app/userprompts.h"
 
 #include <QPainter>
 #include <QPixmap>
 
 namespace lumetra {
 
-ColourButton::ColourButton(const QColor &colour, QWidget *parent) : QPushButton(parent)
+ColourButton::ColourButton(const QColor &colour, UserPrompts &prompts, QWidget *parent)
+    : QPushButton(parent), m_prompts(prompts)
 {
     setColour(colour);
     connect(this, &QPushButton::clicked, this, [this] {
-        const QColor chosen = EditorPrompts::colour(this, m_colour.isValid() ? m_colour : QColor(Qt::red));
+        const QColor chosen = m_prompts.chooseColour(this, m_colour.isValid() ? m_colour : QColor(Qt::red));
         if (chosen.isValid())
             setColour(chosen);
     });

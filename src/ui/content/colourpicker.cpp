@@ -1,6 +1,6 @@
 #include "ui/content/colourpicker.h"
 
-#include "ui/content/editorprompts.h"
+#include "ui/app/userprompts.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -22,7 +22,8 @@ const QRgb Palette[] = {
 
 } // namespace
 
-ColourPicker::ColourPicker(QWidget *parent) : QMenu(parent)
+ColourPicker::ColourPicker(std::function<UserPrompts &()> prompts, QWidget *parent)
+    : QMenu(parent), m_prompts(std::move(prompts))
 {
     auto *panel = new QWidget(this);
     panel->setObjectName("ColourGrid");
@@ -54,7 +55,7 @@ ColourPicker::ColourPicker(QWidget *parent) : QMenu(parent)
     layout->addWidget(more);
     connect(more, &QPushButton::clicked, this, [this] {
         hide();
-        const QColor colour = EditorPrompts::colour(parentWidget(), Qt::red);
+        const QColor colour = m_prompts().chooseColour(parentWidget(), Qt::red);
         if (colour.isValid())
             emit colourChosen(colour);
     });

@@ -3,9 +3,13 @@
 #include <QColor>
 #include <QMenu>
 
+#include <functional>
+
 class QToolButton;
 
 namespace lumetra {
+
+class UserPrompts;
 
 // The drop-down colour picker of the colour tool buttons: a grid of
 // colours, "自动" for no colour of its own, and "其他颜色..." for the colour
@@ -14,7 +18,8 @@ class ColourPicker : public QMenu
 {
     Q_OBJECT
 public:
-    explicit ColourPicker(QWidget *parent = nullptr);
+    // prompts answers "其他颜色...".
+    explicit ColourPicker(std::function<UserPrompts &()> prompts, QWidget *parent = nullptr);
 
     // Drops down from the button, which stays pressed while it is open.
     void attach(QToolButton *button);
@@ -22,6 +27,9 @@ public:
 
 signals:
     void colourChosen(const QColor &colour);
+
+private:
+    std::function<UserPrompts &()> m_prompts;
 };
 
 } // namespace lumetra

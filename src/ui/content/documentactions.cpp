@@ -1,10 +1,10 @@
 #include "ui/content/documentactions.h"
 
+#include "ui/app/userprompts.h"
 #include "ui/content/actionicons.h"
 #include "ui/content/colourpicker.h"
 #include "ui/content/documentactions_p.h"
 #include "ui/content/editoroverlay.h"
-#include "ui/content/editorprompts.h"
 #include "ui/content/tftablesize.h"
 
 #include <QAction>
@@ -85,24 +85,26 @@ void DocumentActions::Private::createActions()
 {
     QTextEdit *e = editor;
     // Main
-    add("actFind", DocumentActions::tr("查找(&F)..."), ActionIcons::find(), QKeySequence::Find, [this] { showFind(false); });
+    add("actFind", DocumentActions::tr("查找(&F)..."), ActionIcons::find(), QKeySequence::Find,
+        [this] { showFind(false); });
     add("actFindNext", DocumentActions::tr("查找下一个(&N)"), QIcon(), QKeySequence::FindNext, [this] { findNext(); });
     add("actReplace", DocumentActions::tr("替换(&R)..."), ActionIcons::edit(ActionIcons::Edit::Replace),
         QKeySequence(Qt::CTRL | Qt::Key_H), [this] { showFind(true); });
-    add("actCut", DocumentActions::tr("剪切(&T)"), QIcon::fromTheme("edit-cut", ActionIcons::edit(ActionIcons::Edit::Cut)),
-        QKeySequence::Cut, [e] { e->cut(); });
+    add("actCut", DocumentActions::tr("剪切(&T)"),
+        QIcon::fromTheme("edit-cut", ActionIcons::edit(ActionIcons::Edit::Cut)), QKeySequence::Cut, [e] { e->cut(); });
     add("actCopy", DocumentActions::tr("复制(&C)"),
         QIcon::fromTheme("edit-copy", ActionIcons::edit(ActionIcons::Edit::Copy)), QKeySequence::Copy,
         [e] { e->copy(); });
     add("actPaste", DocumentActions::tr("粘贴(&P)"),
         QIcon::fromTheme("edit-paste", ActionIcons::edit(ActionIcons::Edit::Paste)), QKeySequence::Paste,
         [e] { e->paste(); });
-    add("actUndo", DocumentActions::tr("撤消(&U)"), standard(QStyle::SP_ArrowBack), QKeySequence::Undo, [e] { e->undo(); });
+    add("actUndo", DocumentActions::tr("撤消(&U)"), standard(QStyle::SP_ArrowBack), QKeySequence::Undo,
+        [e] { e->undo(); });
     add("actRedo", DocumentActions::tr("重做(&R)"), standard(QStyle::SP_ArrowForward), QKeySequence::Redo,
         [e] { e->redo(); });
     add("actSelectAll", DocumentActions::tr("全选(&A)"), QIcon(), QKeySequence::SelectAll, [e] { e->selectAll(); });
-    add("actPasteSpecial", DocumentActions::tr("选择性粘贴(&S)..."), QIcon(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
-        [this] { pasteSpecial(); });
+    add("actPasteSpecial", DocumentActions::tr("选择性粘贴(&S)..."), QIcon(),
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), [this] { pasteSpecial(); });
     add("actInsertPicture", DocumentActions::tr("图片(&P)..."), ActionIcons::picture(), QKeySequence(),
         [this] { insertPicture(); });
     add("actInsertFile", DocumentActions::tr("文件(&F)..."), standard(QStyle::SP_FileIcon), QKeySequence(),
@@ -177,11 +179,12 @@ void DocumentActions::Private::createActions()
         QKeySequence(Qt::CTRL | Qt::Key_BracketRight), [sizeStep] { sizeStep([](qreal p) { return p + 1; }); });
     add("actFontShrinkOnePoint", DocumentActions::tr("减小一磅(&H)"), ActionIcons::glyph(Glyph::Shrink),
         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), [sizeStep] { sizeStep([](qreal p) { return p - 1; }); });
-    add("actFontColor", DocumentActions::tr("文字颜色(&C)..."), ActionIcons::colour("A", Qt::red), QKeySequence(), [this] {
-        const QColor c = askColour(editor->currentCharFormat().foreground().color());
-        if (c.isValid())
-            setTextColour(c);
-    });
+    add("actFontColor", DocumentActions::tr("文字颜色(&C)..."), ActionIcons::colour("A", Qt::red), QKeySequence(),
+        [this] {
+            const QColor c = askColour(editor->currentCharFormat().foreground().color());
+            if (c.isValid())
+                setTextColour(c);
+        });
     add("actFontBackColor", DocumentActions::tr("文字背景颜色(&K)..."), ActionIcons::colour("ab", Qt::yellow),
         QKeySequence(), [this] {
             const QColor c = askColour(editor->currentCharFormat().background().color());
@@ -196,19 +199,24 @@ void DocumentActions::Private::createActions()
     // Paragraph
     alignments = new QActionGroup(q);
     const std::tuple<const char *, const char *, Qt::Alignment, QKeySequence> aligns[] = {
-        {"actAlignLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左对齐(&L)"), Qt::AlignLeft, QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"actAlignCenter", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&E)"), Qt::AlignHCenter, QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"actAlignRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右对齐(&R)"), Qt::AlignRight, QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {"actAlignJustify", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "两端对齐(&J)"), Qt::AlignJustify, QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {"actAlignLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左对齐(&L)"), Qt::AlignLeft,
+         QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"actAlignCenter", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&E)"), Qt::AlignHCenter,
+         QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"actAlignRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右对齐(&R)"), Qt::AlignRight,
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"actAlignJustify", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "两端对齐(&J)"), Qt::AlignJustify,
+         QKeySequence(Qt::CTRL | Qt::Key_J)},
     };
     for (const auto &[name, caption, alignment, key] : aligns) {
         const Qt::Alignment a = alignment;
-        QAction *action = addToggle(name, DocumentActions::tr(caption), ActionIcons::alignment(a), key, [this, a](bool) {
-            QTextBlockFormat f;
-            f.setAlignment(a);
-            QTextCursor cursor = editor->textCursor();
-            cursor.mergeBlockFormat(f);
-        });
+        QAction *action =
+            addToggle(name, DocumentActions::tr(caption), ActionIcons::alignment(a), key, [this, a](bool) {
+                QTextBlockFormat f;
+                f.setAlignment(a);
+                QTextCursor cursor = editor->textCursor();
+                cursor.mergeBlockFormat(f);
+            });
         alignments->addAction(action);
     }
     add("actIndentDec", DocumentActions::tr("减少缩进(&D)"), ActionIcons::indent(false),
@@ -217,8 +225,8 @@ void DocumentActions::Private::createActions()
             TextEditing::changeIndent(cursor, -1);
             updateStates();
         });
-    add("actIndentInc", DocumentActions::tr("增加缩进(&I)"), ActionIcons::indent(true), QKeySequence(Qt::CTRL | Qt::Key_M),
-        [this] {
+    add("actIndentInc", DocumentActions::tr("增加缩进(&I)"), ActionIcons::indent(true),
+        QKeySequence(Qt::CTRL | Qt::Key_M), [this] {
             QTextCursor cursor = editor->textCursor();
             TextEditing::changeIndent(cursor, 1);
             updateStates();
@@ -235,7 +243,8 @@ void DocumentActions::Private::createActions()
     add("actBackColor", DocumentActions::tr("背景颜色(&C)..."), QIcon(), QKeySequence(),
         [this] { documentBackgroundColour(); });
     add("actFillColor", DocumentActions::tr("填充颜色(&F)..."), QIcon(), QKeySequence(), [this] { fillColour(); });
-    add("actItemProperties", DocumentActions::tr("对象属性(&I)..."), QIcon(), QKeySequence(), [this] { itemProperties(); });
+    add("actItemProperties", DocumentActions::tr("对象属性(&I)..."), QIcon(), QKeySequence(),
+        [this] { itemProperties(); });
 
     createTableActions();
 }
@@ -249,10 +258,10 @@ void DocumentActions::Private::createTableActions()
         QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertColumns(c, false); }); });
     add("actInsertColumnRight", DocumentActions::tr("在右侧插入列(&R)"), ActionIcons::table(Table::ColumnRight),
         QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertColumns(c, true); }); });
-    add("actInsertRowAbove", DocumentActions::tr("在上方插入行(&A)"), ActionIcons::table(Table::RowAbove), QKeySequence(),
-        [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, false); }); });
-    add("actInsertRowBelow", DocumentActions::tr("在下方插入行(&B)"), ActionIcons::table(Table::RowBelow), QKeySequence(),
-        [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, true); }); });
+    add("actInsertRowAbove", DocumentActions::tr("在上方插入行(&A)"), ActionIcons::table(Table::RowAbove),
+        QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, false); }); });
+    add("actInsertRowBelow", DocumentActions::tr("在下方插入行(&B)"), ActionIcons::table(Table::RowBelow),
+        QKeySequence(), [this] { tableCommand([](QTextCursor &c) { return TableEditing::insertRows(c, true); }); });
     add("actDeleteRows", DocumentActions::tr("删除行(&W)"), ActionIcons::table(Table::DeleteRows), QKeySequence(),
         command(&TableEditing::deleteRows));
     add("actDeleteColumns", DocumentActions::tr("删除列(&O)"), ActionIcons::table(Table::DeleteColumns), QKeySequence(),
@@ -278,10 +287,14 @@ void DocumentActions::Private::createTableActions()
         });
     }
     const std::tuple<const char *, const char *, ActionIcons::Border, Side> sides[] = {
-        {"actCellBorderLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左边框(&L)"), ActionIcons::Border::Left, Side::Left},
-        {"actCellBorderRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右边框(&R)"), ActionIcons::Border::Right, Side::Right},
-        {"actCellBorderTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "上边框(&T)"), ActionIcons::Border::Top, Side::Top},
-        {"actCellBorderBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "下边框(&B)"), ActionIcons::Border::Bottom, Side::Bottom},
+        {"actCellBorderLeft", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "左边框(&L)"), ActionIcons::Border::Left,
+         Side::Left},
+        {"actCellBorderRight", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "右边框(&R)"), ActionIcons::Border::Right,
+         Side::Right},
+        {"actCellBorderTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "上边框(&T)"), ActionIcons::Border::Top,
+         Side::Top},
+        {"actCellBorderBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "下边框(&B)"),
+         ActionIcons::Border::Bottom, Side::Bottom},
     };
     for (const auto &[name, caption, icon, side] : sides) {
         const Side s = side;
@@ -294,10 +307,14 @@ void DocumentActions::Private::createTableActions()
         QKeySequence(), [this] { cellBorders(false); });
     cellAlignments = new QActionGroup(q);
     const std::tuple<const char *, const char *, Qt::Alignment, QTextCharFormat::VerticalAlignment> valigns[] = {
-        {"actCellAlignTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "顶端(&T)"), Qt::AlignTop, QTextCharFormat::AlignTop},
-        {"actCellAlignMiddle", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&M)"), Qt::AlignVCenter, QTextCharFormat::AlignMiddle},
-        {"actCellAlignBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "底端(&B)"), Qt::AlignBottom, QTextCharFormat::AlignBottom},
-        {"actCellAlignDefault", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "默认(&D)"), Qt::AlignTop, QTextCharFormat::AlignNormal},
+        {"actCellAlignTop", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "顶端(&T)"), Qt::AlignTop,
+         QTextCharFormat::AlignTop},
+        {"actCellAlignMiddle", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "居中(&M)"), Qt::AlignVCenter,
+         QTextCharFormat::AlignMiddle},
+        {"actCellAlignBottom", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "底端(&B)"), Qt::AlignBottom,
+         QTextCharFormat::AlignBottom},
+        {"actCellAlignDefault", QT_TRANSLATE_NOOP("lumetra::DocumentActions", "默认(&D)"), Qt::AlignTop,
+         QTextCharFormat::AlignNormal},
     };
     for (const auto &[name, caption, icon, alignment] : valigns) {
         const QTextCharFormat::VerticalAlignment a = alignment;
@@ -307,8 +324,8 @@ void DocumentActions::Private::createTableActions()
         cellAlignments->addAction(action);
     }
     get("actCellAlignDefault")->setIcon(QIcon());
-    addToggle("actShowGridLines", DocumentActions::tr("显示网格线(&G)"), ActionIcons::table(Table::Grid), QKeySequence(),
-              [this](bool on) { overlay->setGridLines(on); });
+    addToggle("actShowGridLines", DocumentActions::tr("显示网格线(&G)"), ActionIcons::table(Table::Grid),
+              QKeySequence(), [this](bool on) { overlay->setGridLines(on); });
     add("actTableProperties", DocumentActions::tr("表格属性(&P)..."), QIcon(), QKeySequence(),
         [this] { tableProperties(); });
 }
@@ -378,11 +395,15 @@ void DocumentActions::Private::updateStates()
     updating = false;
 }
 
-DocumentActions::DocumentActions(QTextEdit *editor, QWidget *dialogParent) : QObject(editor), d(new Private)
+DocumentActions::DocumentActions(QTextEdit *editor, QWidget *dialogParent, std::function<UserPrompts &()> prompts,
+                                 TableSizeValues &tableSize)
+    : QObject(editor), d(new Private)
 {
     d->q = this;
     d->editor = editor;
     d->dialogParent = dialogParent ? dialogParent : editor;
+    d->prompts = std::move(prompts);
+    d->tableSize = &tableSize;
     d->overlay = new EditorOverlay(editor);
     d->createActions();
     auto update = [this] { d->updateStates(); };
@@ -427,7 +448,7 @@ QToolButton *DocumentActions::Private::colourButton(QToolBar *bar, const char *n
     auto *button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
     button->setDefaultAction(get(action));
-    auto *picker = new ColourPicker(button);
+    auto *picker = new ColourPicker(prompts, button);
     picker->setObjectName(QString::fromLatin1(name) + QStringLiteral("Picker"));
     picker->attach(button);
     QObject::connect(picker, &ColourPicker::colourChosen, q, apply);
@@ -546,12 +567,12 @@ QMenu *DocumentActions::contextMenu(QWidget *parent) const
 
 bool DocumentActions::insertTableFromDialog()
 {
-    TF_TABLE_SIZE &dialog = TF_TABLE_SIZE::instance();
-    dialog.prepare();
-    if (EditorPrompts::exec(dialog) != QDialog::Accepted)
+    TF_TABLE_SIZE dialog(*d->tableSize, d->prompts(), d->dialogParent);
+    if (d->prompts().runModal(dialog) != QDialog::Accepted)
         return false;
+    *d->tableSize = dialog.values();
     QTextCursor cursor = d->editor->textCursor();
-    TableEditing::insertTable(cursor, dialog.values());
+    TableEditing::insertTable(cursor, *d->tableSize);
     d->editor->setTextCursor(cursor);
     d->editor->setFocus();
     return true;

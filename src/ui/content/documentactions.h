@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -9,6 +11,9 @@ class QToolBar;
 class QWidget;
 
 namespace lumetra {
+
+class UserPrompts;
+struct TableSizeValues;
 
 // The ready-made editing actions of the rich-text editor: every command the
 // window's toolbars and menus place, acting on one QTextEdit and its
@@ -18,7 +23,10 @@ class DocumentActions : public QObject
 {
     Q_OBJECT
 public:
-    DocumentActions(QTextEdit *editor, QWidget *dialogParent);
+    // prompts answers the dialogs the actions open; tableSize holds
+    // "插入表格"'s values, which outlive the actions.
+    DocumentActions(QTextEdit *editor, QWidget *dialogParent, std::function<UserPrompts &()> prompts,
+                    TableSizeValues &tableSize);
     ~DocumentActions() override;
 
     // An action by its objectName, or nullptr.
@@ -42,7 +50,7 @@ public:
     // The standard editing menu for the editor's context menu.
     QMenu *contextMenu(QWidget *parent) const;
 
-    // Insert a table through TF_TABLE_SIZE at the caret; false when cancelled.
+    // Insert a table through "插入表格" at the caret; false when cancelled.
     bool insertTableFromDialog();
 
     // Apply a face or a point size to the selection (or to what is typed

@@ -20,12 +20,16 @@ namespace lumetra {
 class ColourPicker;
 class FindReplaceDialog;
 class EditorOverlay;
+class UserPrompts;
+struct TableSizeValues;
 
 struct DocumentActions::Private
 {
     DocumentActions *q = nullptr;
     QTextEdit *editor = nullptr;
     QWidget *dialogParent = nullptr;
+    std::function<UserPrompts &()> prompts;
+    TableSizeValues *tableSize = nullptr;
     std::map<QString, QAction *> actions;
     QActionGroup *alignments = nullptr;
     QActionGroup *cellAlignments = nullptr;

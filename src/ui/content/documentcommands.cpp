@@ -1,16 +1,16 @@
 // The handlers behind the editing actions.
 
 #include "content/document/formatcodec.h"
+#include "ui/app/userprompts.h"
 #include "ui/content/advancedfontdialog.h"
 #include "ui/content/documentactions_p.h"
 #include "ui/content/editoroverlay.h"
-#include "ui/content/editorprompts.h"
 #include "ui/content/findreplacedialog.h"
 #include "ui/content/itempropertiesdialog.h"
 #include "ui/content/pastespecialdialog.h"
 #include "ui/content/symboldialog.h"
 #include "ui/content/tablepropertiesdialog.h"
-#include "ui/content/tftablesize.h"
+#include "ui/content/tablesizevalues.h"
 
 #include "content/richtextzone.h"
 
@@ -30,8 +30,9 @@ namespace lumetra {
 
 namespace {
 
-const char *const PictureFilter = QT_TRANSLATE_NOOP(
-    "lumetra::DocumentActions", "图片文件 (*.bmp *.png *.jpg *.jpeg *.gif *.BMP *.PNG *.JPG *.JPEG *.GIF);;所有文件 (*)");
+const char *const PictureFilter =
+    QT_TRANSLATE_NOOP("lumetra::DocumentActions",
+                      "图片文件 (*.bmp *.png *.jpg *.jpeg *.gif *.BMP *.PNG *.JPG *.JPEG *.GIF);;所有文件 (*)");
 
 // Runs over the selection, or the caret's own format, with the property
 // removed rather than set: merging cannot take a property away.
@@ -136,13 +137,13 @@ void DocumentActions::Private::setParagraphColour(const QColor &colour)
 
 QColor DocumentActions::Private::askColour(const QColor &initial) const
 {
-    return EditorPrompts::colour(dialogParent, initial.isValid() ? initial : QColor(Qt::red));
+    return prompts().chooseColour(dialogParent, initial.isValid() ? initial : QColor(Qt::red));
 }
 
 void DocumentActions::Private::warnUnreadable(const QString &path) const
 {
     Q_UNUSED(path);
-    EditorPrompts::warning(dialogParent, RichTextZone::importFailedTitle(), RichTextZone::importFailedText());
+    prompts().warning(dialogParent, RichTextZone::importFailedTitle(), RichTextZone::importFailedText());
 }
 
 void DocumentActions::Private::showFind(bool replace)
@@ -165,7 +166,7 @@ void DocumentActions::Private::findNext()
 void DocumentActions::Private::insertPicture()
 {
     const QString path =
-        EditorPrompts::openFile(dialogParent, DocumentActions::tr("插入图片"), DocumentActions::tr(PictureFilter));
+        prompts().chooseFile(dialogParent, DocumentActions::tr("插入图片"), DocumentActions::tr(PictureFilter));
     if (path.isEmpty())
         return;
     const QImage image = readPictureFile(path);
@@ -180,10 +181,11 @@ void DocumentActions::Private::insertPicture()
 
 void DocumentActions::Private::insertFile()
 {
-    const QString path = EditorPrompts::openFile(
+    const QString path = prompts().chooseFile(
         dialogParent, DocumentActions::tr("插入文件"),
-        DocumentActions::tr("所有支持的文件 (*.rtf *.zvf *.txt *.bmp *.png *.jpg *.jpeg *.gif *.RTF *.ZVF *.TXT);;"
-                            "RTF 文件 (*.rtf *.RTF);;ZaVivEvov Format Files (*.zvf);;文本文件 (*.txt *.TXT);;所有文件 (*)"));
+        DocumentActions::tr(
+            "所有支持的文件 (*.rtf *.zvf *.txt *.bmp *.png *.jpg *.jpeg *.gif *.RTF *.ZVF *.TXT);;"
+            "RTF 文件 (*.rtf *.RTF);;ZaVivEvov Format Files (*.zvf);;文本文件 (*.txt *.TXT);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     QTextCursor cursor = editor->textCursor();
@@ -200,7 +202,7 @@ void DocumentActions::Private::insertFile()
 void DocumentActions::Private::insertSymbol()
 {
     SymbolDialog dialog(dialogParent);
-    if (EditorPrompts::exec(dialog) != QDialog::Accepted || dialog.symbol().isEmpty())
+    if (prompts().runModal(dialog) != QDialog::Accepted || dialog.symbol().isEmpty())
         return;
     editor->textCursor().insertText(dialog.symbol());
 }
@@ -209,7 +211,7 @@ void DocumentActions::Private::pasteSpecial()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     PasteSpecialDialog dialog(data, dialogParent);
-    if (!dialog.hasChoices() || EditorPrompts::exec(dialog) != QDialog::Accepted)
+    if (!dialog.hasChoices() || prompts().runModal(dialog) != QDialog::Accepted)
         return;
     QTextCursor cursor = editor->textCursor();
     cursor.beginEditBlock();
@@ -224,7 +226,7 @@ void DocumentActions::Private::fontStandard()
     QFont initial = current.font();
     if (initial.pointSizeF() <= 0)
         initial.setPointSizeF(defaultPointSize());
-    const std::optional<QFont> font = EditorPrompts::font(dialogParent, initial);
+    const std::optional<QFont> font = prompts().chooseFont(dialogParent, initial);
     if (!font)
         return;
     QTextCharFormat f;
@@ -240,8 +242,8 @@ void DocumentActions::Private::fontStandard()
 
 void DocumentActions::Private::fontAdvanced()
 {
-    AdvancedFontDialog dialog(editor->currentCharFormat(), defaultPointSize(), dialogParent);
-    if (EditorPrompts::exec(dialog) != QDialog::Accepted)
+    AdvancedFontDialog dialog(editor->currentCharFormat(), defaultPointSize(), prompts(), dialogParent);
+    if (prompts().runModal(dialog) != QDialog::Accepted)
         return;
     const QTextCharFormat f = dialog.format();
     mergeCharFormat(f);
@@ -254,7 +256,7 @@ void DocumentActions::Private::fontAdvanced()
 void DocumentActions::Private::documentBackground()
 {
     const QString path =
-        EditorPrompts::openFile(dialogParent, DocumentActions::tr("背景图片"), DocumentActions::tr(PictureFilter));
+        prompts().chooseFile(dialogParent, DocumentActions::tr("背景图片"), DocumentActions::tr(PictureFilter));
     if (path.isEmpty())
         return;
     const QImage image = readPictureFile(path);
@@ -317,7 +319,7 @@ void DocumentActions::Private::itemProperties()
         const QImage image =
             qvariant_cast<QImage>(document->resource(QTextDocument::ImageResource, QUrl(format.name())));
         ItemPropertiesDialog dialog(format, image.size(), dialogParent);
-        if (EditorPrompts::exec(dialog) != QDialog::Accepted)
+        if (prompts().runModal(dialog) != QDialog::Accepted)
             return;
         edit.setPosition(picture);
         edit.setPosition(picture + 1, QTextCursor::KeepAnchor);
@@ -325,8 +327,8 @@ void DocumentActions::Private::itemProperties()
         return;
     }
     if (QTextTable *table = cursor.currentTable()) {
-        ItemPropertiesDialog dialog(table->cellAt(cursor).format().toTableCellFormat(), dialogParent);
-        if (EditorPrompts::exec(dialog) != QDialog::Accepted)
+        ItemPropertiesDialog dialog(table->cellAt(cursor).format().toTableCellFormat(), prompts(), dialogParent);
+        if (prompts().runModal(dialog) != QDialog::Accepted)
             return;
         const QTextTableCellFormat chosen = dialog.cell();
         tableCommand([&chosen](QTextCursor &c) {
@@ -344,8 +346,8 @@ void DocumentActions::Private::tableProperties()
     QTextTable *table = editor->textCursor().currentTable();
     if (!table)
         return;
-    TablePropertiesDialog dialog(table, dialogParent);
-    if (EditorPrompts::exec(dialog) == QDialog::Accepted)
+    TablePropertiesDialog dialog(table, prompts(), dialogParent);
+    if (prompts().runModal(dialog) == QDialog::Accepted)
         dialog.apply(table);
 }
 
@@ -375,14 +377,14 @@ bool DocumentActions::Private::tableCommand(const std::function<bool(QTextCursor
 
 void DocumentActions::Private::cellBorder(TableEditing::Side side, bool on)
 {
-    const TableSizeValues &values = TF_TABLE_SIZE::instance().values();
+    const TableSizeValues &values = *tableSize;
     const qreal width = on ? std::max(1, values.cellWidth) : 0;
     tableCommand([&](QTextCursor &c) { return TableEditing::setCellBorder(c, side, width, values.cellColour); });
 }
 
 void DocumentActions::Private::cellBorders(bool on)
 {
-    const TableSizeValues &values = TF_TABLE_SIZE::instance().values();
+    const TableSizeValues &values = *tableSize;
     const qreal width = on ? std::max(1, values.cellWidth) : 0;
     tableCommand([&](QTextCursor &c) { return TableEditing::setAllCellBorders(c, width, values.cellColour); });
 }

@@ -39,14 +39,14 @@ ItemPropertiesDialog::ItemPropertiesDialog(const QTextImageFormat &picture, cons
     addButtons();
 }
 
-ItemPropertiesDialog::ItemPropertiesDialog(const QTextTableCellFormat &cell, QWidget *parent)
+ItemPropertiesDialog::ItemPropertiesDialog(const QTextTableCellFormat &cell, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent), m_cell(cell)
 {
     setObjectName("ItemPropertiesDialog");
     setWindowTitle(tr("单元格属性"));
     auto *form = new QFormLayout(this);
     const QBrush background = cell.background();
-    m_background = new ColourButton(background.style() == Qt::NoBrush ? QColor() : background.color(), this);
+    m_background = new ColourButton(background.style() == Qt::NoBrush ? QColor() : background.color(), prompts, this);
     m_background->setObjectName("ButtonBackground");
     m_alignment = new QComboBox(this);
     m_alignment->setObjectName("ComboAlignment");

@@ -9,15 +9,17 @@ class QSpinBox;
 namespace lumetra {
 
 class ColourButton;
+class UserPrompts;
 
-// "对象属性": a picture's size, or a table cell's background and the
-// alignment of its content.
+// "对象属性": a picture's size ("图片属性"), or a table cell's background and
+// the alignment of its content ("单元格属性").
 class ItemPropertiesDialog : public QDialog
 {
     Q_OBJECT
 public:
     ItemPropertiesDialog(const QTextImageFormat &picture, const QSize &natural, QWidget *parent);
-    ItemPropertiesDialog(const QTextTableCellFormat &cell, QWidget *parent);
+    // prompts answers the background colour button.
+    ItemPropertiesDialog(const QTextTableCellFormat &cell, UserPrompts &prompts, QWidget *parent);
 
     QTextImageFormat picture() const;
     QTextTableCellFormat cell() const;

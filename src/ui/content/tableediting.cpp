@@ -1,6 +1,6 @@
 #include "ui/content/tableediting.h"
 
-#include "ui/content/tftablesize.h"
+#include "ui/content/tablesizevalues.h"
 
 #include <QTextCursor>
 #include <QTextTable>

@@ -29,7 +29,7 @@ QTextTable *tableAt(const QTextCursor &cursor);
 // The selected cells, or the caret's cell with its spans.
 bool selectedRange(const QTextCursor &cursor, CellRange &range);
 
-// The table that TF_TABLE_SIZE describes, inserted at the cursor.
+// The table that "插入表格" describes, inserted at the cursor.
 QTextTable *insertTable(QTextCursor &cursor, const TableSizeValues &values);
 
 bool insertColumns(QTextCursor &cursor, bool right);

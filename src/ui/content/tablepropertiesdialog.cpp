@@ -32,7 +32,7 @@ QColor brushColour(const QBrush &brush, const QColor &fallback)
 
 } // namespace
 
-TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, QWidget *parent) : QDialog(parent)
+TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, UserPrompts &prompts, QWidget *parent) : QDialog(parent)
 {
     setObjectName("TablePropertiesDialog");
     setWindowTitle(tr("表格属性"));
@@ -41,14 +41,14 @@ TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_border = spin("SpinBorder", 63, format.border(), this);
-    m_borderColour = new ColourButton(brushColour(format.borderBrush(), Qt::red), this);
+    m_borderColour = new ColourButton(brushColour(format.borderBrush(), Qt::red), prompts, this);
     m_borderColour->setObjectName("ButtonBorderColour");
     m_cellBorder = spin("SpinCellBorder", 63, cell.leftBorder(), this);
-    m_cellBorderColour = new ColourButton(brushColour(cell.leftBorderBrush(), Qt::red), this);
+    m_cellBorderColour = new ColourButton(brushColour(cell.leftBorderBrush(), Qt::red), prompts, this);
     m_cellBorderColour->setObjectName("ButtonCellBorderColour");
     m_padding = spin("SpinPadding", 100, format.cellPadding(), this);
     m_spacing = spin("SpinSpacing", 100, format.cellSpacing(), this);
-    m_background = new ColourButton(brushColour(format.background(), Qt::black), this);
+    m_background = new ColourButton(brushColour(format.background(), Qt::black), prompts, this);
     m_background->setObjectName("ButtonBackground");
     m_noBackground = new QCheckBox(tr("透明"), this);
     m_noBackground->setObjectName("CheckNoBackground");

@@ -9,6 +9,7 @@ class QTextTable;
 namespace lumetra {
 
 class ColourButton;
+class UserPrompts;
 
 // "表格属性": the table's borders, colours, padding, spacing and
 // background; the cell border applies to every cell.
@@ -16,7 +17,8 @@ class TablePropertiesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TablePropertiesDialog(QTextTable *table, QWidget *parent);
+    // prompts answers the colour buttons.
+    TablePropertiesDialog(QTextTable *table, UserPrompts &prompts, QWidget *parent);
 
     // One undo step.
     void apply(QTextTable *table) const;

@@ -61,18 +61,25 @@ public:
     // The zone's text and settings into the panel, rendered and shown.
     void yuelan();
 
+    // The input box Memo1 changed: the text stored, rendered, saved and shown.
     void memo1Change();
+    // The hidden "Button1": renders the input box's text for the zone.
     void Button1Click();
+    // "字体": the face chosen.
     void cmbFontChange();
+    // "大小": the character size chosen ("单字12个LED灯大小" …).
     void cmbFontSizeChange();
+    // "单行处理": one text line per page.
     void CheckBox11Click();
+    // "对联效果": characters turned a quarter turn.
     void CheckBox13Click();
-    void swatchClick(int colourCode); // Image6Click, Image3Click, Image2Click
+    // "字体颜色": the swatches "红色", "绿色", "黄色" (Image6Click, Image3Click, Image2Click).
+    void swatchClick(int colourCode);
+    // "打开": a text file into the input box.
     void SpeedButton1Click();
 
     // What the controls hold besides the record.
     TextPanelChoice choice() const;
-
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -84,7 +84,7 @@ TForm3::TForm3(RichTextEditorParts parts, QWidget *parent) : QDialog(parent), m_
     document()->setDocumentMargin(0);
     // Laid out and shown unsmoothed and unhinted, as the zone is painted.
     TextFaces::crispDocument(*document());
-    m_actions = new DocumentActions(m_editor, this);
+    m_actions = new DocumentActions(m_editor, this, m_parts.prompts, *m_parts.tableSize);
 
     buildWindow();
 
@@ -399,8 +399,8 @@ bool TForm3::SaveIfNeeded()
 {
     if (!document()->isModified())
         return true;
-    const int answer = m_parts.prompts().questionYesNoCancel(this, tr("请注意:分区已经修改"),
-                                                             tr("现在保存图文分区修改吗?"));
+    const int answer =
+        m_parts.prompts().questionYesNoCancel(this, tr("请注意:分区已经修改"), tr("现在保存图文分区修改吗?"));
     if (answer == QMessageBox::Yes)
         return Save();
     return answer == QMessageBox::No;

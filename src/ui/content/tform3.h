@@ -20,6 +20,7 @@ class DocumentActions;
 class IndentRuler;
 class RichViewEdit;
 class UserPrompts;
+struct TableSizeValues;
 class Workspace;
 class ZoomView;
 
@@ -28,6 +29,8 @@ struct RichTextEditorParts
 {
     Workspace *workspace = nullptr;
     std::function<UserPrompts &()> prompts;
+    // "插入表格"'s values, kept by the main window from one opening to the next.
+    TableSizeValues *tableSize = nullptr;
     // The main window's Open of the current zone, after every attempt to close.
     std::function<void()> closing;
 };
@@ -55,22 +58,31 @@ public:
     DocumentActions *actions() const { return m_actions; }
     QString documentFile() const { return m_documentFile; }
 
-    // The document commands; Save, SaveAs and SaveIfNeeded answer whether
-    // the work may go on.
+    // The document commands "新建文件", "打开文件", "保存文件", "另保存文件";
+    // Save, SaveAs and SaveIfNeeded answer whether the work may go on.
     void New();
     bool Open();
     bool Save();
     bool SaveAs();
     bool SaveIfNeeded();
+    // The document file the current zone names, into the editor and the preview.
     void ShowFilename();
+    // "阅览编辑": the paged preview at the zone height; stores the content
+    // height and, after a save, writes the zone's bitmap.
     void yuelan();
+    // "放大1倍" … "放大5倍" of the preview's pop-up menu.
     void zoom(int factor);
 
-    // The box handlers.
+    // The face box: the chosen face onto the selection.
     void cmbFontClick();
+    // The size box: the typed point size onto the selection.
     void cmbFontSize1Click();
+    // The caret moved or its style changed: the boxes show its face, size,
+    // line spacing and the offset.
     void RichViewEdit1CurTextStyleChanged();
+    // "行距": the line spacing of the selected paragraphs, in percent.
     void SpinEdit1Change();
+    // "下移": the text's downward offset (the document's top margin).
     void SpinEdit2Change();
 
 protected:

@@ -294,14 +294,14 @@ void TForm3::buildToolBars(QWidget *coolBar)
     main->addSeparator();
     m_actions->fillMainToolBar(main);
     main->addSeparator();
-    QAction *table64 = addButton(main, QStringLiteral("ToolButton64"), ActionIcons::table(ActionIcons::Table::Grid),
-                                 tr("插入表格"));
+    QAction *table64 =
+        addButton(main, QStringLiteral("ToolButton64"), ActionIcons::table(ActionIcons::Table::Grid), tr("插入表格"));
     connect(table64, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     QAction *preview = addButton(main, QStringLiteral("ToolButton12"),
                                  s->standardIcon(QStyle::SP_FileDialogContentsView), tr("阅览编辑"));
     connect(preview, &QAction::triggered, this, &TForm3::yuelan);
-    QAction *closeButton = addButton(main, QStringLiteral("ToolButton13"),
-                                     s->standardIcon(QStyle::SP_DialogCloseButton), tr("关闭编辑"));
+    QAction *closeButton =
+        addButton(main, QStringLiteral("ToolButton13"), s->standardIcon(QStyle::SP_DialogCloseButton), tr("关闭编辑"));
     connect(closeButton, &QAction::triggered, this, [this] { close(); });
     for (QAction *captioned : {preview, closeButton})
         if (auto *button = qobject_cast<QToolButton *>(main->widgetForAction(captioned)))
@@ -311,8 +311,8 @@ void TForm3::buildToolBars(QWidget *coolBar)
     m_actions->fillFormattingToolBar(formatting);
 
     QToolBar *table = toolBar(QStringLiteral("Table"));
-    QAction *table47 = addButton(table, QStringLiteral("ToolButton47"), ActionIcons::table(ActionIcons::Table::Grid),
-                                 tr("插入表格"));
+    QAction *table47 =
+        addButton(table, QStringLiteral("ToolButton47"), ActionIcons::table(ActionIcons::Table::Grid), tr("插入表格"));
     table47->setToolTip(tr("插入表格"));
     connect(table47, &QAction::triggered, this, [this] { m_actions->insertTableFromDialog(); });
     m_actions->fillTableToolBar(table);

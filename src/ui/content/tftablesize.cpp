@@ -2,36 +2,14 @@
 
 #include "ui_tftablesize.h"
 
-#include "ui/content/editorprompts.h"
+#include "ui/app/userprompts.h"
 
-#include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace lumetra {
 
-namespace {
-
-QPointer<TF_TABLE_SIZE> &theDialog()
-{
-    static QPointer<TF_TABLE_SIZE> dialog;
-    return dialog;
-}
-
-} // namespace
-
-TF_TABLE_SIZE &TF_TABLE_SIZE::instance()
-{
-    QPointer<TF_TABLE_SIZE> &dialog = theDialog();
-    if (!dialog) {
-        dialog = new TF_TABLE_SIZE;
-        // Widgets must go before the application object does.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, dialog.data(), &QObject::deleteLater);
-    }
-    return *dialog;
-}
-
-TF_TABLE_SIZE::TF_TABLE_SIZE() : m_ui(std::make_unique<Ui::TF_TABLE_SIZE>())
+TF_TABLE_SIZE::TF_TABLE_SIZE(const TableSizeValues &values, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TF_TABLE_SIZE>()), m_prompts(prompts), m_values(values)
 {
     m_ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
@@ -41,13 +19,6 @@ TF_TABLE_SIZE::TF_TABLE_SIZE() : m_ui(std::make_unique<Ui::TF_TABLE_SIZE>())
     m_ui->Panel2->installEventFilter(this);
     connect(m_ui->bok, &QPushButton::clicked, this, &TF_TABLE_SIZE::bokClick);
     connect(m_ui->bcancel, &QPushButton::clicked, this, &QDialog::reject);
-    prepare();
-}
-
-TF_TABLE_SIZE::~TF_TABLE_SIZE() = default;
-
-void TF_TABLE_SIZE::prepare()
-{
     m_ui->SpinEdit2->setValue(m_values.columns);
     m_ui->SpinEdit1->setValue(m_values.rows);
     m_ui->SpinEdit3->setValue(m_values.outerWidth);
@@ -57,6 +28,8 @@ void TF_TABLE_SIZE::prepare()
     showColour(m_ui->Panel1, m_outerShown);
     showColour(m_ui->Panel2, m_cellShown);
 }
+
+TF_TABLE_SIZE::~TF_TABLE_SIZE() = default;
 
 void TF_TABLE_SIZE::bokClick()
 {
@@ -75,7 +48,7 @@ bool TF_TABLE_SIZE::eventFilter(QObject *watched, QEvent *event)
         (watched == m_ui->Panel1 || watched == m_ui->Panel2)) {
         const bool outer = watched == m_ui->Panel1;
         QColor &shown = outer ? m_outerShown : m_cellShown;
-        const QColor chosen = EditorPrompts::colour(this, shown);
+        const QColor chosen = m_prompts.chooseColour(this, shown);
         if (chosen.isValid()) {
             shown = chosen;
             showColour(outer ? m_ui->Panel1 : m_ui->Panel2, chosen);
@@ -91,7 +64,6 @@ void TF_TABLE_SIZE::showColour(QFrame *panel, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
 }
-
 
 void TF_TABLE_SIZE::changeEvent(QEvent *event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "ui/content/tablesizevalues.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -13,29 +14,20 @@ class TF_TABLE_SIZE;
 
 namespace lumetra {
 
-// What the insert-table command builds; kept between uses while the
-// program runs.
-struct TableSizeValues
-{
-    int columns = 2;
-    int rows = 2;
-    int outerWidth = 1;
-    int cellWidth = 1;
-    QColor outerColour = Qt::red;
-    QColor cellColour = Qt::red;
-};
+class UserPrompts;
 
-// "插入表格": one dialog for the application's lifetime, so that its values
-// stay from one table to the next.
+// "插入表格": opened on the values kept so far; OK takes what it shows.
 class TF_TABLE_SIZE : public QDialog
 {
     Q_OBJECT
 public:
-    static TF_TABLE_SIZE &instance();
+    // prompts answers the colour dialog of the two colour panels.
+    TF_TABLE_SIZE(const TableSizeValues &values, UserPrompts &prompts, QWidget *parent = nullptr);
+    ~TF_TABLE_SIZE() override;
 
+    // The values shown when opened, and the choice after OK.
     const TableSizeValues &values() const { return m_values; }
-    // Shows the stored values again, so that a cancelled edit is forgotten.
-    void prepare();
+    // "确定(&O)": takes the shown values and closes with OK.
     void bokClick();
 
 protected:
@@ -43,12 +35,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TF_TABLE_SIZE();
-    ~TF_TABLE_SIZE() override;
-
     void showColour(QFrame *panel, const QColor &colour);
 
     std::unique_ptr<Ui::TF_TABLE_SIZE> m_ui;
+    UserPrompts &m_prompts;
     TableSizeValues m_values;
     QColor m_outerShown;
     QColor m_cellShown;

@@ -51,19 +51,25 @@ public:
 
     // The controls from the current zone; renders nothing.
     void szcl();
+    // "固定文字" (Edit4) changed, and the end of every other control: the
+    // whole panel into the zone, rendered.
     void Edit4Change();
 
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton10Click();
-    void SpeedButton9Click();
-    void SpeedButton8Click();
-    // Style, year width and line split: re-render and centre again.
+    // The alignment buttons, each after an Edit4Change so the text's size is current:
+    void SpeedButton5Click();  // "靠左"
+    void SpeedButton6Click();  // "水平居中"
+    void SpeedButton7Click();  // "靠右"
+    void SpeedButton10Click(); // "靠上"
+    void SpeedButton9Click();  // "垂直居中"
+    void SpeedButton8Click();  // "靠下"
+    // "显示风格", "年份风格" and "分行": re-render and centre again.
     void RadioGroup3Click();
+    // The face list: "细字体" or "粗字体".
     void cmbFont2Change();
+    // The size list ("单字12个LED灯大小" …).
     void cmbFontSize2Change();
-    void swatchClick(int colourCode);     // Image11Click, Image9Click, Image10Click
+    // "字体颜色": the swatches "红色", "绿色", "黄色" (Image11Click, Image9Click, Image10Click).
+    void swatchClick(int colourCode);
     void backgroundClick(int colourCode); // the hidden "背景颜色" swatches
 
     // Of the clock text after the last edit.

@@ -27,18 +27,22 @@ public:
     ZoneLayoutEditor(Workspace &workspace, ProgramNavigator *navigator, TemplatePreview *preview, QWidget *boxes,
                      QObject *parent = nullptr);
 
+    // The end of a bar drag: the purple bar of template 2 (Splitter2), of
+    // template 3 (Splitter1), and either bar of template 4 (Splitter3, Splitter4).
     void Splitter2Moved();
     void Splitter1Moved();
     void Splitter3Moved();
 
-    void e_xChange();
-    void e_yChange();
-    void E_HChange();
-    void E_WChange();
+    // The "分区坐标" boxes:
+    void e_xChange(); // "起点X"
+    void e_yChange(); // "起点Y"
+    void E_HChange(); // "高度"
+    void E_WChange(); // "宽度"
 
     // M1MouseUp … M4MouseUp: the panel stays there for every program.
     void panelDropped(int left, int top);
-    // m1_bmpMouseDown, M2_1_BMPMouseDown …
+    // m1_bmpMouseDown, M2_1_BMPMouseDown …: a click on a zone's picture
+    // selects that zone.
     void zonePictureMouseDown(int zone);
 
 private:

@@ -26,6 +26,7 @@ public:
     void showStrip(const QImage &image);
 
     void zoom(int factor);
+    // The pop-up menu's "放大1倍" … "放大5倍".
     void N11Click() { zoom(1); }
     void N12Click() { zoom(2); }
     void N13Click() { zoom(3); }

@@ -19,8 +19,7 @@
 
 namespace lumetra {
 
-ControlCommands::ControlCommands(const Parts &parts)
-    : QObject(parts.window), m_parts(parts), m_runModal([](QDialog &dialog) { return dialog.exec(); })
+ControlCommands::ControlCommands(const Parts &parts) : QObject(parts.window), m_parts(parts)
 {
     // Created at start-up and kept, so its check box outlives each opening.
     m_border = new TF_LSBK(context(), parts.window);
@@ -83,7 +82,7 @@ void ControlCommands::runDialog(QDialog &dialog)
 {
     prepareLink();
     m_parts.send->DISBUTTON();
-    m_runModal(dialog);
+    m_parts.prompts().runModal(dialog);
     m_parts.send->ENBUTTON();
 }
 
@@ -107,12 +106,11 @@ void ControlCommands::openBorder()
 bool ControlCommands::TBXItem16Click()
 {
     m_parts.send->DISBUTTON();
-    const bool accepted = m_runModal(*m_gate) == QDialog::Accepted;
+    const bool accepted = m_parts.prompts().runModal(*m_gate) == QDialog::Accepted;
     if (accepted) {
         // Made anew for every opening, so it starts from the settings as they are.
         TF_SET1 dialog(context(), m_parts.ports, m_parts.panels, m_parts.window);
-        dialog.setModalRunner(m_runModal);
-        m_runModal(dialog);
+        m_parts.prompts().runModal(dialog);
     }
     m_parts.send->ENBUTTON();
     return accepted;
@@ -125,7 +123,6 @@ void ControlCommands::TBXItem17Click()
         return;
     }
     TF_com dialog(context(), m_parts.ports, m_parts.panels, m_parts.window);
-    dialog.setModalRunner(m_runModal);
     runDialog(dialog);
 }
 

@@ -36,21 +36,20 @@ public:
 
     explicit ControlCommands(const Parts &parts);
 
-    // Tests drive the modal dialogs here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
     TF_LSBK *borderDialog() const { return m_border; }
     TFMANA *gate() const { return m_gate; }
 
-    void powerOn() { power(true); }
-    void powerOff() { power(false); }
-    void pauseDisplay() { pause(true); }
-    void resumeDisplay() { pause(false); }
-    void openTimer();
-    void openBrightness();
-    void openBorder();
+    void powerOn() { power(true); }        // "强制开机", "开机"
+    void powerOff() { power(false); }      // "强制关机", "关机"
+    void pauseDisplay() { pause(true); }   // "暂停显示"
+    void resumeDisplay() { pause(false); } // "继续显示"
+    void openTimer();                      // "定时开关机设置", "定时关机", "校准时间", "校时"
+    void openBrightness();                 // "亮度设置", "调亮度"
+    void openBorder();                     // "流水边框"
+    // "查找显示屏": probes the listed ports for a card (refused for an A-class card).
     void TBXItem17Click();
-    // The administrator gate, then the hardware configuration behind it;
-    // true when the gate let the operator through.
+    // "硬件配置": the administrator gate, then the hardware configuration behind
+    // it; true when the gate let the operator through.
     bool TBXItem16Click();
 
 private:
@@ -66,7 +65,6 @@ private:
     Parts m_parts;
     TF_LSBK *m_border = nullptr;
     TFMANA *m_gate = nullptr;
-    std::function<int(QDialog &)> m_runModal;
 };
 
 } // namespace lumetra

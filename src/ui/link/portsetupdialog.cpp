@@ -2,6 +2,7 @@
 
 #include "link/portsettings.h"
 #include "model/gbk.h"
+#include "ui/app/userprompts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,14 +19,13 @@ QList<int> PortSetupDialog::rates()
     return {115200, 57600, 38400, 19200, 9600, 4800};
 }
 
-bool PortSetupDialog::chooseFor(DisplayRecord &display, const QComboBox &listed,
-                                const std::function<int(QDialog &)> &runModal, QWidget *parent)
+bool PortSetupDialog::chooseFor(DisplayRecord &display, const QComboBox &listed, UserPrompts &prompts, QWidget *parent)
 {
     QStringList ports;
     for (int i = 0; i < listed.count(); ++i)
         ports << listed.itemText(i);
     PortSetupDialog setup(ports, fromGbk(display.SerialPort), PortSettings::appliedBaudRate(display.BaudRate), parent);
-    if (runModal(setup) != QDialog::Accepted)
+    if (prompts.runModal(setup) != QDialog::Accepted)
         return false;
     if (!setup.portName().isEmpty())
         display.SerialPort = toGbk(setup.portName());

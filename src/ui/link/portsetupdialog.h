@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QComboBox;
 
 namespace lumetra {
+
+class UserPrompts;
 
 // "设置窗体": the manual choice of the serial port and its rate.
 class PortSetupDialog : public QDialog
@@ -27,8 +27,7 @@ public:
 
     // The dialog over the ports of the given box, opened on the display's
     // port and rate; on OK the display takes the choice. False on Cancel.
-    static bool chooseFor(DisplayRecord &display, const QComboBox &listed,
-                          const std::function<int(QDialog &)> &runModal, QWidget *parent);
+    static bool chooseFor(DisplayRecord &display, const QComboBox &listed, UserPrompts &prompts, QWidget *parent);
 
 private:
     QComboBox *m_port = nullptr;

@@ -24,8 +24,7 @@ namespace lumetra {
 
 SendCommands::SendCommands(const Parts &parts)
     : QObject(parts.window), m_parts(parts), m_port(std::make_unique<ControllerPort>(*parts.workspace)),
-      m_usbClockDate(QDate::currentDate()), m_usbClockTime(16, 0, 0),
-      m_runModal([](QDialog &dialog) { return dialog.exec(); })
+      m_usbClockDate(QDate::currentDate()), m_usbClockTime(16, 0, 0)
 {
     // Created at start-up and reused, as the window's other start-up windows.
     m_progress = new TFDown(parts.window);
@@ -207,11 +206,10 @@ void SendCommands::TBXItem13Click()
         parts.timeDialog = m_timeDialog;
         parts.clockDate = &m_usbClockDate;
         parts.clockTime = &m_usbClockTime;
-        parts.runModal = m_runModal;
         // Created for each export, gone when closed.
         TF_usb dialog(parts, m_parts.window);
         dialog.progressBar()->setValue(0);
-        m_runModal(dialog);
+        m_parts.prompts().runModal(dialog);
     }
     ENBUTTON();
     if (ws.display().ProgramCount > 0) {

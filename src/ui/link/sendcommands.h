@@ -11,7 +11,6 @@
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QWidget;
 
 namespace lumetra {
@@ -52,20 +51,23 @@ public:
     SendCheckWindow *checkWindow() const { return m_check; }
     TF_seltime *timeDialog() const { return m_timeDialog; }
     SignPreview *preview() const { return m_preview; }
+    // The clock the exported disk sets ("编辑时间"), kept from one export to the next.
     QDate &UsbClockDate() { return m_usbClockDate; }
     QTime &UsbClockTime() { return m_usbClockTime; }
-
-    // Tests answer the export dialog here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
 
     // Puts a port into the port list and uses it (the editor's --port).
     void selectPort(const QString &name);
 
+    // "发送" / "发送节目": after the check and the question, every program to the card.
     void TBXItem7Click();
+    // Every program of the display rendered and sent through the window's port.
     void transdata();
     // "模拟显示": the project to the virtual sign, whose window shows the play.
     void previewClick();
+    // "保存到U盘": the USB export dialog, the selection back on program 1 after it.
     void TBXItem13Click();
+    // DISBUTTON / ENBUTTON: the controller commands off (and the window's input
+    // held) while a command talks to the card, and on again.
     void DISBUTTON();
     void ENBUTTON();
     // True while a controller command holds the window's input.
@@ -78,7 +80,7 @@ private:
     void selectFirstProgram();
     void showSelectedProgram();
     void sendThrough(ControllerPort &port);
-    void transdata(ControllerPort &port);
+    void transdata(ControllerPort &port); // through that port (the card's or the preview's)
 
     Parts m_parts;
     std::unique_ptr<ControllerPort> m_port;
@@ -89,7 +91,6 @@ private:
     std::unique_ptr<ControllerPort> m_previewPort;
     QDate m_usbClockDate;
     QTime m_usbClockTime;
-    std::function<int(QDialog &)> m_runModal;
 };
 
 } // namespace lumetra

@@ -17,8 +17,7 @@
 namespace lumetra {
 
 TF_com::TF_com(const ControlContext &context, QComboBox *ports, StatusPanels *panels, QWidget *parent)
-    : QDialog(parent), m_context(context), m_ports(ports), m_panels(panels), m_ui(std::make_unique<Ui::TF_com>()),
-      m_runModal([](QDialog &dialog) { return dialog.exec(); })
+    : QDialog(parent), m_context(context), m_ports(ports), m_panels(panels), m_ui(std::make_unique<Ui::TF_com>())
 {
     m_ui->setupUi(this);
     setFixedSize(size());
@@ -80,7 +79,7 @@ void TF_com::Button2Click()
     Workspace &ws = *m_context.workspace;
     DisplayRecord &d = ws.display();
     const QByteArray before = d.SerialPort;
-    if (!PortSetupDialog::chooseFor(d, *m_ports, m_runModal, this))
+    if (!PortSetupDialog::chooseFor(d, *m_ports, m_context.prompts(), this))
         return;
     // The port chosen is the link: a serial one ends "TCP通讯", a device
     // server's name becomes it without taking the serial port's place.

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -29,14 +28,13 @@ public:
     TF_com(const ControlContext &context, QComboBox *ports, StatusPanels *panels, QWidget *parent = nullptr);
     ~TF_com() override;
 
-    // Tests answer the port set-up dialog here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
-
     QLabel *label() const;
     QProgressBar *progressBar() const;
     QPushButton *manualButton() const;
 
+    // "自动查找": probes the listed ports in turn, the first card found kept.
     void Button1Click();
+    // "手动配置": the port chosen by hand ("设置窗体").
     void Button2Click();
 
 protected:
@@ -48,7 +46,6 @@ private:
     QComboBox *m_ports;
     StatusPanels *m_panels;
     std::unique_ptr<Ui::TF_com> m_ui;
-    std::function<int(QDialog &)> m_runModal;
 };
 
 } // namespace lumetra

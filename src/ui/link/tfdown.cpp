@@ -63,7 +63,6 @@ void TFDown::showProgress(const TransferProgress &p)
     m_percent->setText(p.position == 0 && p.maximum > 0 ? QString() : QStringLiteral("%1%").arg(p.percent()));
 }
 
-
 void TFDown::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -32,7 +32,6 @@ public:
     // Panel 0 "正在下载节目" + n, panel 1 the percentage, the bar's position.
     void showProgress(const TransferProgress &progress);
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -2,11 +2,11 @@
 
 #include "link/displaycontrol.h"
 #include "model/error.h"
+#include "ui/app/listtexts.h"
 #include "ui/app/pickerinput.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tflight.h"
-#include "ui/app/listtexts.h"
 
 #include <algorithm>
 
@@ -113,7 +113,6 @@ void TFLight::Button1Click()
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
-
 
 void TFLight::changeEvent(QEvent *event)
 {

@@ -33,9 +33,10 @@ public:
     QPushButton *sendButton() const;
     QPushButton *saveButton() const;
 
+    // "发送": saves, then sends the brightness to the card.
     void Button1Click();
+    // "保存": the shown values into the default project; false when it cannot be written.
     bool Button3Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -40,7 +40,6 @@ void TF_LSBK::Button1Click()
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
 
-
 void TF_LSBK::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -27,8 +27,8 @@ public:
     QCheckBox *borderBox() const;
     QPushButton *sendButton() const;
 
+    // "发送": the border on or off as "选择带流水边框" says.
     void Button1Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;

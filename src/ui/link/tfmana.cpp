@@ -45,7 +45,6 @@ void TFMANA::Button1Click()
     accept();
 }
 
-
 void TFMANA::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -27,6 +27,7 @@ public:
     QLineEdit *passwordEdit() const;
     QPushButton *confirmButton() const;
 
+    // "确认": accepted when the password is right.
     void Button1Click();
 
 protected:

@@ -27,7 +27,6 @@ QTimeEdit *TF_seltime::timePicker() const
     return m_ui->DateTimePicker2;
 }
 
-
 void TF_seltime::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -24,7 +24,6 @@ public:
     QCalendarWidget *calendar() const;
     QTimeEdit *timePicker() const;
 
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -58,8 +58,7 @@ QStringList addressItems()
 } // namespace
 
 TF_SET1::TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *panels, QWidget *parent)
-    : QDialog(parent), m_context(context), m_ports(ports), m_panels(panels), m_ui(std::make_unique<Ui::TF_SET1>()),
-      m_runModal([](QDialog &dialog) { return dialog.exec(); })
+    : QDialog(parent), m_context(context), m_ports(ports), m_panels(panels), m_ui(std::make_unique<Ui::TF_SET1>())
 {
     m_ui->setupUi(this);
     // A fixed frame that still follows the read button appearing.
@@ -315,7 +314,7 @@ void TF_SET1::storeLinkSettings()
 
 void TF_SET1::Button1Click()
 {
-    if (PortSetupDialog::chooseFor(m_context.workspace->display(), *m_ports, m_runModal, this))
+    if (PortSetupDialog::chooseFor(m_context.workspace->display(), *m_ports, m_context.prompts(), this))
         storeLinkSettings();
 }
 

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -30,28 +29,35 @@ public:
     TF_SET1(const ControlContext &context, QComboBox *ports, StatusPanels *panels, QWidget *parent = nullptr);
     ~TF_SET1() override;
 
-    // Tests answer the port set-up dialog here instead of a modal loop.
-    void setModalRunner(std::function<int(QDialog &)> runner) { m_runModal = std::move(runner); }
-
     // 200 after any change of a parameter control, 0 after opening and saving.
     int modifiedFlag() const { return m_modified; }
 
     // The parameters tab as the controls show it.
     HardwareChoice shownChoice() const;
 
+    // Tab "参数设置":
+    // "单元板类型": the module type, which sets both logic levels.
     void RadioGroup1Click(int index);
+    // "卡的类型": the card class, its baud rate and the port settings stored.
     void RadioGroup3Click(int index);
+    // "保存设置": the parameters stored, every program fitted to the size; false
+    // when the project file could not be written.
     bool BitBtn4Click();
+    // "发送到控制卡": saves unsaved changes, then sends the screen parameters.
     void BitBtn2Click();
+    // "读控制卡内设置": reads the parameters back (B and C class), then saves them.
     void BitBtn5Click();
-    void Button4Click();
-    void Button2Click();
-    void Button1Click();
-    void BitBtn12Click();
-    void BitBtn10Click();
-    void BitBtn9Click();
-    void BitBtn61Click();
 
+    // Tab "通讯设置":
+    void Button4Click();  // "单元板检测"
+    void Button2Click();  // "通讯测试"
+    void Button1Click();  // "本地串口参数设置": the port chosen, then stored
+    void BitBtn12Click(); // "保存设置": the link settings stored
+
+    // Tab "用户密码修改":
+    void BitBtn10Click(); // "保存设置": the new user and password, when the old ones match
+    void BitBtn9Click();  // "恢复出厂密码"
+    void BitBtn61Click(); // "取消密码"
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -72,7 +78,6 @@ private:
     QButtonGroup *m_moduleTypes = nullptr;
     QButtonGroup *m_cardClasses = nullptr;
     QButtonGroup *m_linkTypes = nullptr;
-    std::function<int(QDialog &)> m_runModal;
     int m_modified = 0;
 };
 

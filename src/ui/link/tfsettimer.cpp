@@ -1,12 +1,12 @@
 #include "ui/link/tfsettimer.h"
 
 #include "link/displaycontrol.h"
+#include "model/coretext.h"
 #include "model/error.h"
 #include "ui/app/pickerinput.h"
 #include "ui/app/userprompts.h"
 #include "ui/link/controllerport.h"
 #include "ui_tfsettimer.h"
-#include "model/coretext.h"
 
 #include <QTimer>
 
@@ -112,7 +112,6 @@ void TFSETTIMER::Button1Click()
     else if (!outcome.Message.isEmpty())
         m_context.prompts().information(this, outcome.Message, outcome.Detail);
 }
-
 
 void TFSETTIMER::changeEvent(QEvent *event)
 {

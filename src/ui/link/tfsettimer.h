@@ -39,8 +39,11 @@ public:
     QPushButton *saveButton() const;
     QTimer *clockTimer() const { return m_timer1; }
 
+    // "发送": saves, then sets the card's clock and its power times.
     void Button1Click();
+    // "保存": the power times into the default project; false when it cannot be written.
     bool Button3Click();
+    // The one-second tick of the computer's clock in the dialog's panel.
     void Timer1Timer();
 
 protected:

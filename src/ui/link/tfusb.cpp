@@ -111,7 +111,7 @@ void TF_usb::Button1Click()
         return;
     dialog->calendar()->setSelectedDate(*m_parts.clockDate);
     dialog->timePicker()->setTime(*m_parts.clockTime);
-    if (m_parts.runModal(*dialog) != QDialog::Accepted)
+    if (m_parts.prompts->runModal(*dialog) != QDialog::Accepted)
         return;
     *m_parts.clockDate = dialog->calendar()->selectedDate();
     *m_parts.clockTime = dialog->timePicker()->time();
@@ -151,7 +151,6 @@ void TF_usb::BitBtn1Click()
     }
     m_parts.prompts->information(this, tr("数据导入到%1盘。").arg(options.volume));
 }
-
 
 void TF_usb::changeEvent(QEvent *event)
 {

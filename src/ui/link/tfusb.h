@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTime>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,8 +36,6 @@ struct UsbDialogParts
     TF_seltime *timeDialog = nullptr;
     QDate *clockDate = nullptr; // UsbClockDate
     QTime *clockTime = nullptr; // UsbClockTime
-    // Runs a dialog modally; tests answer it instead. Returns its result.
-    std::function<int(QDialog &)> runModal;
 };
 
 // "U盘数据保存": the disk, the border and clock choices, and the export.
@@ -62,9 +59,8 @@ public:
 
     // "保存": the export to the chosen disk, then its message.
     void BitBtn1Click();
-    // "编辑时间".
+    // "编辑时间": the clock the disk sets, in "编辑U盘插入到显示屏的时间".
     void Button1Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -369,7 +369,7 @@ void ProgramNavigator::addProgram()
     ws.CurrentZone = 1;
     if (programLimitReached(ws)) {
         m_parts.prompts().information(m_parts.window, programLimitMessage(ws));
-    } else if (m_parts.templateChooser->exec() == QDialog::Accepted) {
+    } else if (m_parts.prompts().runModal(*m_parts.templateChooser) == QDialog::Accepted) {
         const int templateId = m_parts.templateChooser->markedTemplate();
         lumetra::addProgram(ws, templateId);
         ProgramTree *tree = m_parts.tree;

@@ -57,22 +57,30 @@ public:
     void buildTree();
     void resetTree();
 
-    // fromTree: started by the tree itself (a program node then shows the schedule panel).
+    // The selection handling: the selected node's program or zone into the
+    // window, as a click on it does. fromTree: started by the tree itself (a
+    // program node then shows the schedule panel).
     void OBJECT_TREEMouseDown(bool fromTree = false);
+    // The window filled from the model: mode 0 the display, 1 a program, 2 a zone.
     void Loadtoscreen(int mode);
+    // Select the node of the current program, or of that zone of it.
     bool find_jiemu();
     bool find_fenqu(int zone);
 
-    // The template panel of the program sized from its zones and shown (showpanel).
+    // The template panel of the program sized from its zones.
     void sizeTemplatePanel(int programNumber);
+    // Only that template's panel shown (0 hides them all), and the current
+    // program's zones written back from its zone panels.
     void showpanel(int templateId);
 
-    void addProgram();
-    void deleteProgram();
+    void addProgram();    // "添加节目", "添加"
+    void deleteProgram(); // "删除节目", "删除"
     // The panel titles made from the selected node's caption, in the chosen language.
     void showTitles();
 
-    // RadioGroup1 and the tree's pop-up commands.
+    // RadioGroup1 ("文本", "时钟", "图文") and the tree's pop-up commands
+    // "设置文本分区", "设置成时钟分区", "设置成图文分区" (N5Click, N7Click, N9Click):
+    // the current zone's kind.
     void RadioGroup1Click();
     void setZoneKindFromMenu(int kind);
 

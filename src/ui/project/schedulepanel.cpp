@@ -214,7 +214,6 @@ void SchedulePanel::setScheduleTitle(const QString &title)
     m_schedule->setTitle(title);
 }
 
-
 void SchedulePanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -37,9 +37,11 @@ public:
     void setScheduleVisible(bool visible);
     void setScheduleTitle(const QString &title);
 
+    // "播放模式": "顺序播放", or "定长播放" for the seconds of SpinEdit1 (its
+    // changes come here too).
     void RadioGroup2Click();
+    // "定时播放": the schedule on or off, its controls enabled with it.
     void CheckBox2Click();
-
 
 protected:
     void changeEvent(QEvent *event) override;

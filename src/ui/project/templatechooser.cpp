@@ -87,7 +87,6 @@ bool TemplateChooser::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-
 void TemplateChooser::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

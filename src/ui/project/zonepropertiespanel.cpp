@@ -132,7 +132,6 @@ void ZonePropertiesPanel::CheckBox29Click()
     markModified(m_workspace);
 }
 
-
 void ZonePropertiesPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -32,12 +32,11 @@ public:
     // Called after a stay-time change of a text zone, to render it again.
     void setTextZoneRerender(std::function<void()> rerender) { m_rerender = std::move(rerender); }
 
-    void ComboBox3Change();
-    void ComboBox5Change();
-    void Edit1Change();
-    void CheckBox14Click();
-    void CheckBox29Click();
-
+    void ComboBox3Change(); // "播放方式": the entry effect ("翻页" while fixed)
+    void ComboBox5Change(); // "动画速度"
+    void Edit1Change();     // "页间停留": the stay time; "255" means fixed
+    void CheckBox14Click(); // "固定不动"
+    void CheckBox29Click(); // "播放前清场"
 
 protected:
     void changeEvent(QEvent *event) override;
