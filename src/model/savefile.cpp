@@ -2,6 +2,7 @@
 
 #include "model/error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,9 +132,15 @@ void removeStaleTemporaries(const QString &folder, const QStringList &namePatter
     for (const QString &pattern : namePatterns)
         filters << QLatin1Char('.') + pattern + QStringLiteral(".??????");
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive))
-        if (isTemporarySuffix(QStringView(name).right(6)))
-            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    // A temporary this young may belong to a save running right now in
+    // another process; a save takes seconds at most.
+    const QDateTime youngest = QDateTime::currentDateTimeUtc().addSecs(-StaleTemporaryAge);
+    for (const QString &name :
+         dir.entryList(filters, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive)) {
+        const QString path = dir.filePath(name);
+        if (isTemporarySuffix(QStringView(name).right(6)) && QFileInfo(path).lastModified().toUTC() < youngest)
+            ::unlink(QFile::encodeName(path).constData());
+    }
 }
 
 void ensureFolder(const QString &path)

@@ -39,8 +39,9 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Removes what saves cut short (a kill, a crash) left in folder: the
 // temporaries of files whose names match one of the wildcard patterns, by
-// this class's own naming (".NAME." and six letters or digits). Failures to
-// remove are ignored.
+// this class's own naming (".NAME." and six letters or digits), last written
+// more than StaleTemporaryAge seconds ago. Failures to remove are ignored.
+inline constexpr int StaleTemporaryAge = 600;
 void removeStaleTemporaries(const QString &folder, const QStringList &namePatterns);
 
 // What stands at path when it is no plain file: "是文件夹，不是文件" or

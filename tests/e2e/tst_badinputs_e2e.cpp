@@ -1,6 +1,7 @@
 #include "model/gbk.h"
 #include "support/clirun.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -229,8 +230,12 @@ private slots:
         const QString folder = m_dir.filePath("p");
         const QByteArray before = readAll(project());
         QCOMPARE(cli({"info", project()}).code, 0); // the home is made before the limit
-        for (const char *stale : {".Project.zvp.Ab12Cd", ".Project0-0-1.txt.x9Y8z7"})
+        for (const char *stale : {".Project.zvp.Ab12Cd", ".Project0-0-1.txt.x9Y8z7"}) {
             QVERIFY(writeAll(folder + '/' + stale, "left by a kill"));
+            QFile file(folder + '/' + stale);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
         const CliRun limited = runCli({"--home", m_dir.filePath("home"), "resave", project()}, [] {
             const rlimit limit{1024, 1024};
             setrlimit(RLIMIT_FSIZE, &limit);

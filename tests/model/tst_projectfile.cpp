@@ -3,8 +3,10 @@
 #include "model/gbk.h"
 #include "model/inidocument.h"
 #include "model/projectfile.h"
+#include "model/savefile.h"
 #include "model/workspace.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -669,10 +671,17 @@ void TestProjectFile::staleTemporariesAreRemoved()
     setProjectPath(ws, dir.filePath("Project.zvp"));
     ws.display().ProgramCount = 1;
     const QStringList stale = {".Project.zvp.Ab12Cd", ".Project0-0-1.txt.x9Y8z7", ".Project0-15-3.txt.QQQQQQ"};
-    const QStringList foreign = {".Other.zvp.Ab12Cd", ".Project.zvp.toolong", ".Project.zvp.ab-12c",
-                                 "Project.zvp.Ab12Cd", ".Notes.txt.Ab12Cd"};
-    for (const QString &name : stale + foreign)
+    // Foreign names, and a temporary young enough to be another process's save in progress.
+    const QStringList foreign = {".Other.zvp.Ab12Cd",  ".Project.zvp.toolong", ".Project.zvp.ab-12c",
+                                 "Project.zvp.Ab12Cd", ".Notes.txt.Ab12Cd",    ".Project.zvp.Young1"};
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-StaleTemporaryAge - 60);
+    for (const QString &name : stale + foreign) {
         writeAll(dir.filePath(name), "x");
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (!name.endsWith("Young1"))
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
     SaveProject(ws, ws.ProjectPath);
     for (const QString &name : stale)
         QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
