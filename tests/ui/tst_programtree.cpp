@@ -254,6 +254,20 @@ void TestProgramTree::zoneNodeShowsItsEditor()
     WindowFixture f;
     clickNode(f.window(), node(f.window(), program));
     QVERIFY(f.window().properties()->schedulePanelShown());
+    // On a program the kind buttons would change a zone the operator does not see.
+    auto kinds = [&f] {
+        QList<int> list;
+        for (int z = 1; z <= f.ws().currentProgram().ZoneCount; ++z)
+            list << f.ws().currentProgram().Zones[z].ZoneType;
+        return list;
+    };
+    const QList<int> before = kinds();
+    for (int k : {TextZone, ClockZone, PictureZone}) {
+        auto *button = f.window().findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(k));
+        QVERIFY(!button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(kinds(), before);
     clickNode(f.window(), node(f.window(), zone, program));
     PropertyWindow *properties = f.window().properties();
     QVERIFY(!properties->schedulePanelShown());
@@ -262,6 +276,7 @@ void TestProgramTree::zoneNodeShowsItsEditor()
     const ZoneRecord &z = f.ws().currentZone();
     auto *kind = f.window().findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(z.ZoneType));
     QVERIFY(kind->isChecked());
+    QVERIFY(kind->isEnabled());
     QCOMPARE(f.window().findChild<QSpinBox *>(QStringLiteral("E_W"))->value(), z.Width);
     QCOMPARE(f.window().findChild<QSpinBox *>(QStringLiteral("e_y"))->value(), z.Y);
     QCOMPARE(f.ws().UiReady, 200);

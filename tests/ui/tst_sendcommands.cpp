@@ -10,6 +10,7 @@
 #include "ui/link/tfdown.h"
 #include "ui/link/tfusb.h"
 #include "ui/project/programtree.h"
+#include "ui/project/propertywindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,6 +80,7 @@ private slots:
         // The selection is the one the tree and the panels show: program 1.
         QCOMPARE(f.ws().CurrentProgram, 1);
         QCOMPARE(f.window().tree()->currentItem(), node(f.window(), QStringLiteral("节目1")));
+        QVERIFY(f.window().properties()->schedulePanelShown());
     }
 
     // Keys, clicks and typing during the card's waits change nothing of what
@@ -167,6 +169,7 @@ private slots:
         f.window().commands()->toolSend->trigger();
         QCOMPARE(f.prompts().shown, QStringList{SendQuestion});
         QCOMPARE(f.ws().CurrentProgram, 1);
+        QVERIFY(f.window().properties()->schedulePanelShown());
         QTest::qWait(50);
         QVERIFY(sign.log().isEmpty());
     }

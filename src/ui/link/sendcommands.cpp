@@ -68,7 +68,9 @@ void SendCommands::selectFirstProgram()
         return;
     ws.CurrentProgram = 1;
     m_parts.navigator->find_jiemu();
-    m_parts.navigator->OBJECT_TREEMouseDown(false);
+    // As a click on the node: program 1's schedule panel replaces the zone
+    // panel, whose header and boxes would still name the zone selected before.
+    m_parts.navigator->OBJECT_TREEMouseDown(true);
 }
 
 void SendCommands::selectPort(const QString &name)
@@ -216,7 +218,7 @@ void SendCommands::TBXItem13Click()
         // The export leaves the selection on the first program's zone 1.
         ws.CurrentProgram = 1;
         m_parts.navigator->find_fenqu(1);
-        m_parts.navigator->OBJECT_TREEMouseDown(false);
+        m_parts.navigator->OBJECT_TREEMouseDown(true);
     }
 }
 

@@ -347,6 +347,8 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
     else
         showZoneNode(node);
     m_parts.preview->setSelectedZone(ProgramTree::isZoneNode(node) ? ws.CurrentZone : 0);
+    for (QAbstractButton *kind : m_parts.zoneKinds->buttons())
+        kind->setEnabled(ProgramTree::isZoneNode(node));
 
     if (node->parent()) {
         tree->setFocus();
@@ -433,7 +435,11 @@ void ProgramNavigator::RadioGroup1Click()
     if (ws.UiReady <= 0 || ws.CurrentProgram < 1)
         return;
     ProgramTree *tree = m_parts.tree;
-    const QString caption = tree->currentItem() ? ProgramTree::caption(tree->currentItem()) : QString();
+    // Only a selected zone has a kind to change; on a program the current
+    // zone is one the operator does not see.
+    if (!ProgramTree::isZoneNode(tree->currentItem()))
+        return;
+    const QString caption = ProgramTree::caption(tree->currentItem());
     const int kind = m_parts.zoneKinds->checkedId();
     setZoneKind(ws, kind);
     const QString name = programCaption(ws.CurrentProgram);
