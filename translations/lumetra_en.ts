@@ -2433,10 +2433,6 @@ Press &apos;Yes&apos; to send, &apos;NO&apos; not to.</translation>
 <context>
     <name>lumetra::TF_usb</name>
     <message>
-        <source>正在下载节目1</source>
-        <translation>Sending program 1</translation>
-    </message>
-    <message>
         <source>正在下载节目%1</source>
         <translation>Sending program %1</translation>
     </message>

@@ -245,7 +245,7 @@ private slots:
               QStringLiteral("查找显示屏"), QStringLiteral("立即显示向左移动"), QStringLiteral("1(最快档)")}},
             {"TF_SET10", {QStringLiteral("A类卡"), QStringLiteral("发送到控制卡"), QStringLiteral("硬件配置")}},
             {"TFLight0", {QStringLiteral("亮度调节"), QStringLiteral("1(最暗)"), QStringLiteral("200(最亮)")}},
-            {"TF_usb", {QStringLiteral("U盘数据保存"), QStringLiteral("正在下载节目1")}},
+            {"TF_usb", {QStringLiteral("U盘数据保存"), QStringLiteral("请选择U盘所在的设备")}},
             {"editor", {QStringLiteral("超文本编辑区域"), QStringLiteral("插入表格")}},
         };
         for (const auto &[name, texts] : specified)

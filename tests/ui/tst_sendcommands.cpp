@@ -266,11 +266,16 @@ private slots:
         }
         WindowFixture f;
         bool disabledDuring = false;
+        bool emptyAtOpen = true;
         f.prompts().modal = [&](QDialog &dialog) {
             auto *usb = qobject_cast<TF_usb *>(&dialog);
             if (!usb)
                 return int(QDialog::Rejected);
             disabledDuring = !f.window().commands()->toolUsb->isEnabled();
+            // No progress is shown before "保存".
+            for (int i = 0; i < 3; ++i)
+                emptyAtOpen = emptyAtOpen &&
+                              usb->findChild<QLabel *>(QStringLiteral("StatusBar1Panel%1").arg(i))->text().isEmpty();
             usb->drives()->setEditText(volume);
             usb->borderBox()->setChecked(true);
             usb->saveButton()->click();
@@ -279,6 +284,7 @@ private slots:
         f.window().commands()->toolUsb->trigger();
 
         QVERIFY(disabledDuring);
+        QVERIFY(emptyAtOpen);
         QVERIFY(f.window().commands()->toolUsb->isEnabled());
         const QString file = volume + QStringLiteral("/qelto/qelto.zv");
         if (underPlainFile) {

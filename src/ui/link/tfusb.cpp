@@ -56,9 +56,10 @@ TF_usb::TF_usb(const UsbDialogParts &parts, QWidget *parent)
     setFixedSize(size());
     // Any folder may be typed too, e.g. a stick mounted elsewhere.
     m_ui->DriveComboBox1->addItems(volumes());
-    const QString designTexts[3] = {tr("正在下载节目1"), QStringLiteral("1%"), QString()};
+    // The panels open empty: a program and a percentage before "保存" would
+    // report progress that is not happening.
     for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(designTexts[i], m_ui->StatusBar1);
+        auto *label = new QLabel(m_ui->StatusBar1);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
