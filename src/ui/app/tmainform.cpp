@@ -422,7 +422,19 @@ void TMAINForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     Workspace &ws = m_workspace;
-    ws.UiReady = GuardClear;
+    {
+        const FlagScope notReady = FlagScope::notReady(ws.UiReady);
+        fillOnShow();
+    }
+    if (ws.display().ProgramCount > 0) {
+        m_navigator->find_fenqu(1);
+        m_navigator->OBJECT_TREEMouseDown(false);
+    }
+}
+
+void TMAINForm::fillOnShow()
+{
+    Workspace &ws = m_workspace;
     if (ws.FirstShow) {
         m_preview->showOnly(0);
         ws.PlayModeLoading = 0;
@@ -449,11 +461,6 @@ void TMAINForm::showEvent(QShowEvent *event)
     }
     move(0, 0);
     m_navigator->Loadtoscreen(1);
-    ws.UiReady = GuardSet;
-    if (ws.display().ProgramCount > 0) {
-        m_navigator->find_fenqu(1);
-        m_navigator->OBJECT_TREEMouseDown(false);
-    }
 }
 
 void TMAINForm::closeEvent(QCloseEvent *event)
@@ -527,7 +534,7 @@ void TMAINForm::openFile(QString path)
     Workspace &ws = m_workspace;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".Zvp");
-    ws.UiReady = GuardClear;
+    const FlagScope notReady = FlagScope::notReady(ws.UiReady);
     try {
         // A missing file would load as an empty project under its name; the
         // failed open gives the reason.

@@ -114,6 +114,8 @@ private:
     void Combo1Change(const QString &port);
     bool askToSaveChanges();
     void showFirstProgramAfterOpen();
+    // showEvent's filling of the window from the model, the window not ready.
+    void fillOnShow();
     void showLoadWarnings(const QStringList &warnings);
     bool runSave(const QString &path, bool asNewPath);
 

@@ -329,7 +329,8 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
     Workspace &ws = m_workspace;
     ProgramTree *tree = m_parts.tree;
     ws.ClockLoading = GuardSet;
-    ws.UiReady = GuardClear;
+    // Ready again however the selection ends (the clock guard stays set on the root).
+    const FlagScope notReady = FlagScope::notReady(ws.UiReady);
     m_parts.preview->moveAll(TemplateLeft, TemplateTop);
     setDeleteEnabled(false);
     if (tree->topLevelItemCount() == 0)
@@ -356,7 +357,6 @@ void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
             m_parts.properties->clockPanel()->szcl();
         ws.ClockLoading = GuardClear;
     }
-    ws.UiReady = GuardSet;
 }
 
 void ProgramNavigator::addProgram()
