@@ -392,6 +392,21 @@ private slots:
         QCOMPARE(fileKey(f.home(), u"节目1", u"左分区高度"), QByteArray("32"));
     }
 
+    // The selected zone's boxes show its adapted geometry, not the one before.
+    void panelsShowTheAdaptedZone()
+    {
+        WindowFixture f;
+        f.ws().display().Password.clear();
+        const ZoneRecord &zone = f.ws().currentZone();
+        QCOMPARE(zone.Width, 128);
+        QVERIFY(openHardware(f, "", [&](TF_SET1 &d) {
+            control<QSpinBox>(d, "edit12")->setValue(192);
+            click(d, "BitBtn4");
+        }));
+        QCOMPARE(f.ws().currentZone().Width, 192);
+        QCOMPARE(f.window().findChild<QSpinBox *>(QStringLiteral("E_W"))->value(), 192);
+    }
+
     void sendSavesUnsavedChangesFirst()
     {
         VirtualSign sign;

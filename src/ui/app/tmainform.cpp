@@ -55,6 +55,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace lumetra {
 
 namespace {
@@ -358,13 +360,26 @@ void TMAINForm::connectCommands()
         connect(a, &QAction::triggered, m_control, &ControlCommands::openBrightness);
     connect(c.toolBorder, &QAction::triggered, m_control, &ControlCommands::openBorder);
     connect(c.toolFind, &QAction::triggered, m_control, &ControlCommands::TBXItem17Click);
-    connect(c.menuHardware, &QAction::triggered, m_control, &ControlCommands::TBXItem16Click);
-    connect(c.toolHardware, &QAction::triggered, this, [this] {
-        m_control->TBXItem16Click();
-        m_navigator->showpanel(0);
-    });
+    connect(c.menuHardware, &QAction::triggered, this, [this] { openHardware(false); });
+    connect(c.toolHardware, &QAction::triggered, this, [this] { openHardware(true); });
     for (QAction *a : {c.menuPreview, c.toolPreview})
         connect(a, &QAction::triggered, m_send, &SendCommands::previewClick);
+}
+
+void TMAINForm::openHardware(bool fromToolbar)
+{
+    auto shape = [this] {
+        const DisplayRecord &d = m_workspace.display();
+        return std::tuple(d.ScreenWidth, d.ScreenHeight, d.ColorType);
+    };
+    const auto before = shape();
+    m_control->TBXItem16Click();
+    if (fromToolbar)
+        m_navigator->showpanel(0);
+    // A new size adapts every zone: the panels would show the old geometry,
+    // and an edit in them would write it back.
+    if (shape() != before)
+        m_navigator->OBJECT_TREEMouseDown(true);
 }
 
 void TMAINForm::refreshStatus()

@@ -106,6 +106,9 @@ private:
     void buildPopupMenus();
     void connectCommands();
     void refreshStatus();
+    // "硬件配置" from the menu or the toolbar; the selection shown anew when
+    // the display's size or colours changed.
+    void openHardware(bool fromToolbar);
     // The texts set in code, in the chosen language.
     void retranslate();
     // ApplayCom after every load into the editors; Combo1Change for the
