@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -231,6 +232,11 @@ private slots:
                                     "Clear before play", "Send", "Save to USB stick", "Find display"})
             QVERIFY2(main.contains(QLatin1String(caption)), caption);
         QVERIFY(shown[QStringLiteral("TF_SET10")].contains(QStringLiteral("Class A card")));
+        // The longer English words still fit the narrow program dock.
+        for (int kind = 0; kind < 3; ++kind) {
+            auto *button = f.window().findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(kind));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
     }
 
     void chineseStaysAsSpecified()
