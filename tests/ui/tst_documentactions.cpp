@@ -8,6 +8,7 @@
 #include "ui/content/colourpicker.h"
 #include "ui/content/documentactions.h"
 #include "ui/content/findreplacedialog.h"
+#include "ui/content/tableediting.h"
 #include "ui/content/textediting.h"
 #include "ui/content/tftablesize.h"
 
@@ -157,6 +158,8 @@ class TestDocumentActions : public QObject
 private slots:
     void tableThroughDialogSurvivesNativeSave();
     void tableDialogKeepsItsValues();
+    void outerBorderOnTheSign_data();
+    void outerBorderOnTheSign();
     void formattingActions_data();
     void formattingActions();
     void sizeStepsEachRun();
@@ -229,6 +232,71 @@ void TestDocumentActions::tableThroughDialogSurvivesNativeSave()
             QCOMPARE(cell.topBorderBrush().color(), QColor(Qt::red));
         }
     }
+}
+
+namespace {
+
+// The colours along row y of a zone picture, left to right, one entry per run
+// of lit pixels.
+QList<QColor> litRuns(const QImage &picture, int y)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QList<QColor> runs;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+        if (pixel && !inRun)
+            runs << QColor(pixel);
+        inRun = pixel != 0;
+    }
+    return runs;
+}
+
+} // namespace
+
+void TestDocumentActions::outerBorderOnTheSign_data()
+{
+    QTest::addColumn<int>("outerWidth");
+    QTest::addColumn<QString>("edit"); // a table command after the insert, then a native save and load
+    QTest::addColumn<int>("columns");  // after the edit
+    QTest::newRow("inserted") << 1 << QString() << 3;
+    QTest::newRow("wide outer border") << 2 << QString() << 3;
+    QTest::newRow("column added on the right") << 1 << QStringLiteral("actInsertColumnRight") << 4;
+    QTest::newRow("right column deleted") << 1 << QStringLiteral("actDeleteColumns") << 2;
+    QTest::newRow("no outer border: the cells' edge") << 0 << QString() << 3;
+}
+
+// The outer border shows in its own colour on the sign, the lines between
+// the cells in theirs, also after rows or columns come or go.
+void TestDocumentActions::outerBorderOnTheSign()
+{
+    QFETCH(int, outerWidth);
+    QFETCH(QString, edit);
+    QFETCH(int, columns);
+    Editor e;
+    e.tableSize.outerColour = Qt::green;
+    e.tableSize.cellColour = Qt::red;
+    e.answerTableDialog(3, 2, outerWidth, 1);
+    QVERIFY(e.actions->insertTableFromDialog());
+    if (!edit.isEmpty()) {
+        e.caretInCell(0, 2);
+        e.trigger(qPrintable(edit));
+    }
+    auto copy = reloaded(*e.edit->document());
+    QCOMPARE(firstTable(*copy)->columns(), columns);
+
+    const QImage bitmap = RichTextZone::paint(*copy, 300, 64);
+    int y = 0; // a row through the cells, below the top border
+    while (y < bitmap.height() && litRuns(bitmap, y).size() <= 1)
+        ++y;
+    QVERIFY(y < bitmap.height());
+    const QList<QColor> runs = litRuns(bitmap, y + 2);
+    QCOMPARE(runs.size(), columns + 1);
+    const QColor edge = outerWidth > 0 ? QColor(Qt::green) : QColor(Qt::red);
+    QCOMPARE(runs.first(), edge);
+    QCOMPARE(runs.last(), edge);
+    for (int i = 1; i < columns; ++i)
+        QCOMPARE(runs.at(i), QColor(Qt::red));
 }
 
 void TestDocumentActions::tableDialogKeepsItsValues()
@@ -584,7 +652,8 @@ void TestDocumentActions::splitRestoresMergedCells()
             QCOMPARE(cell.row(), r);
             QCOMPARE(cell.column(), c);
             QCOMPARE(cell.rowSpan(), 1);
-            QCOMPARE(cell.format().toTableCellFormat().leftBorder(), 2.0);
+            // The cell's own border inside, the outer one along the table's left edge.
+            QCOMPARE(cell.format().toTableCellFormat().leftBorder(), c == 0 ? 1.0 : 2.0);
         }
     }
 }
@@ -1058,8 +1127,12 @@ void TestDocumentActions::tablePropertiesApplyToEveryCell()
     QCOMPARE(table->format().cellPadding(), 7.0);
     QCOMPARE(table->format().background().color(), QColor(Qt::black));
     QCOMPARE(table->cellAt(0, 0).columnSpan(), 2); // merging survives
-    for (const auto &[r, col] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}})
-        QCOMPARE(table->cellAt(r, col).format().toTableCellFormat().rightBorder(), 5.0);
+    // Every cell's own border; on the table's edge the sides carry the outer one.
+    for (const auto &[r, col, right] : {std::tuple{0, 0, 3.0}, std::tuple{1, 0, 5.0}, std::tuple{1, 1, 3.0}}) {
+        const QTextTableCellFormat cell = table->cellAt(r, col).format().toTableCellFormat();
+        QCOMPARE(TableEditing::ownBorder(cell), 5.0);
+        QCOMPARE(cell.rightBorder(), right);
+    }
     e.edit->undo();
     QCOMPARE(e.table()->format().border(), 1.0);
     QCOMPARE(e.table()->cellAt(1, 1).format().toTableCellFormat().rightBorder(), 1.0);

@@ -117,9 +117,11 @@ QTextTable *insertTable(QTextCursor &cursor, const TableSizeValues &values)
             cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             cellFormat.setBorderBrush(values.cellColour);
             cellFormat.setBorder(values.cellWidth);
+            setOwnBorder(cellFormat, values.cellWidth, values.cellColour);
             cell.setFormat(cellFormat);
         }
     }
+    fitOuterBorder(table);
     cursor = table->cellAt(0, 0).firstCursorPosition();
     return table;
 }
@@ -139,6 +141,7 @@ bool insertColumns(QTextCursor &cursor, bool right)
         for (int c = at; c < at + range.columns; ++c)
             copyCellLook(table, r, c, r, source);
     }
+    fitOuterBorder(table);
     return true;
 }
 
@@ -156,6 +159,7 @@ bool insertRows(QTextCursor &cursor, bool below)
         for (int c = 0; c < table->columns(); ++c)
             copyCellLook(table, r, c, source, c);
     }
+    fitOuterBorder(table);
     return true;
 }
 
@@ -166,10 +170,12 @@ bool deleteRows(QTextCursor &cursor)
     if (!selectedRange(cursor, range))
         return false;
     EditBlock block(cursor);
-    if (range.rows >= table->rows())
+    if (range.rows >= table->rows()) {
         removeTable(cursor, table);
-    else
+    } else {
         table->removeRows(range.row, range.rows);
+        fitOuterBorder(table);
+    }
     return true;
 }
 
@@ -180,10 +186,12 @@ bool deleteColumns(QTextCursor &cursor)
     if (!selectedRange(cursor, range))
         return false;
     EditBlock block(cursor);
-    if (range.columns >= table->columns())
+    if (range.columns >= table->columns()) {
         removeTable(cursor, table);
-    else
+    } else {
         table->removeColumns(range.column, range.columns);
+        fitOuterBorder(table);
+    }
     return true;
 }
 
@@ -211,7 +219,9 @@ bool mergeCells(QTextCursor &cursor)
     if (!canMerge(cursor))
         return false;
     EditBlock block(cursor);
-    cursor.currentTable()->mergeCells(cursor);
+    QTextTable *table = cursor.currentTable();
+    table->mergeCells(cursor);
+    fitOuterBorder(table);
     return true;
 }
 
@@ -251,6 +261,7 @@ bool splitCells(QTextCursor &cursor)
             }
         }
     }
+    fitOuterBorder(table);
     return true;
 }
 
@@ -358,7 +369,76 @@ bool setAllCellBorders(QTextCursor &cursor, qreal width, const QColor &colour)
     return changeCells(cursor, [&](QTextTableCellFormat &format) {
         for (Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom})
             setSide(format, side, width, colour);
+        setOwnBorder(format, width, colour);
     });
+}
+
+namespace {
+
+// Properties of the cell format, kept by the native files.
+constexpr int OwnBorderWidth = QTextFormat::UserProperty + 1;
+constexpr int OwnBorderBrush = QTextFormat::UserProperty + 2;
+
+QBrush sideBrush(const QTextTableCellFormat &format, Side side)
+{
+    switch (side) {
+    case Side::Left:
+        return format.leftBorderBrush();
+    case Side::Right:
+        return format.rightBorderBrush();
+    case Side::Top:
+        return format.topBorderBrush();
+    case Side::Bottom:
+        return format.bottomBorderBrush();
+    }
+    return {};
+}
+
+} // namespace
+
+qreal ownBorder(const QTextTableCellFormat &format)
+{
+    return format.hasProperty(OwnBorderWidth) ? format.doubleProperty(OwnBorderWidth) : format.leftBorder();
+}
+
+QBrush ownBorderBrush(const QTextTableCellFormat &format)
+{
+    return format.hasProperty(OwnBorderBrush) ? format.brushProperty(OwnBorderBrush) : format.leftBorderBrush();
+}
+
+void setOwnBorder(QTextTableCellFormat &format, qreal width, const QColor &colour)
+{
+    format.setProperty(OwnBorderWidth, width);
+    format.setProperty(OwnBorderBrush, QBrush(colour));
+}
+
+void fitOuterBorder(QTextTable *table)
+{
+    const QTextTableFormat tableFormat = table->format();
+    const qreal outer = tableFormat.border();
+    const QColor outerColour = tableFormat.borderBrush().color();
+    const bool collapsed = tableFormat.borderCollapse() && outer > 0;
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextTableCell cell = table->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            const bool edge[] = {c == 0, c + cell.columnSpan() == table->columns(), r == 0,
+                                 r + cell.rowSpan() == table->rows()};
+            const Side sides[] = {Side::Left, Side::Right, Side::Top, Side::Bottom};
+            for (int i = 0; i < 4; ++i) {
+                const bool outerNow = outer > 0 && sideWidth(format, sides[i]) == outer &&
+                                      sideBrush(format, sides[i]).color() == outerColour;
+                if (collapsed && edge[i])
+                    setSide(format, sides[i], outer, outerColour);
+                else if (outerNow && format.hasProperty(OwnBorderWidth))
+                    // A side the outer border had, now inside or no longer shown by the cells.
+                    setSide(format, sides[i], ownBorder(format), ownBorderBrush(format).color());
+            }
+            cell.setFormat(format);
+        }
+    }
 }
 
 qreal cellBorder(const QTextCursor &cursor, Side side)

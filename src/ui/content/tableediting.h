@@ -5,6 +5,7 @@
 
 class QTextCursor;
 class QTextTable;
+class QTextTableCellFormat;
 
 namespace lumetra {
 
@@ -44,6 +45,14 @@ bool canSplit(const QTextCursor &cursor);
 
 enum class Selection { Table, Columns, Rows, Cell };
 bool select(QTextCursor &cursor, Selection what);
+
+// A collapsed table draws only its cells' borders: the sides along its edge
+// carry the table's outer border, and each cell keeps its own border beside
+// them, for the sides that leave the edge when rows or columns come or go.
+qreal ownBorder(const QTextTableCellFormat &format);
+QBrush ownBorderBrush(const QTextTableCellFormat &format);
+void setOwnBorder(QTextTableCellFormat &format, qreal width, const QColor &colour);
+void fitOuterBorder(QTextTable *table);
 
 // A side's border of every selected cell: width 0 hides it.
 bool setCellBorder(QTextCursor &cursor, Side side, qreal width, const QColor &colour);

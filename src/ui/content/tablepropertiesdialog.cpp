@@ -1,5 +1,7 @@
 #include "ui/content/tablepropertiesdialog.h"
 
+#include "ui/content/tableediting.h"
+
 #include "ui/content/colourbutton.h"
 
 #include <QCheckBox>
@@ -43,8 +45,8 @@ TablePropertiesDialog::TablePropertiesDialog(QTextTable *table, UserPrompts &pro
     m_border = spin("SpinBorder", 63, format.border(), this);
     m_borderColour = new ColourButton(brushColour(format.borderBrush(), Qt::red), prompts, this);
     m_borderColour->setObjectName("ButtonBorderColour");
-    m_cellBorder = spin("SpinCellBorder", 63, cell.leftBorder(), this);
-    m_cellBorderColour = new ColourButton(brushColour(cell.leftBorderBrush(), Qt::red), prompts, this);
+    m_cellBorder = spin("SpinCellBorder", 63, TableEditing::ownBorder(cell), this);
+    m_cellBorderColour = new ColourButton(brushColour(TableEditing::ownBorderBrush(cell), Qt::red), prompts, this);
     m_cellBorderColour->setObjectName("ButtonCellBorderColour");
     m_padding = spin("SpinPadding", 100, format.cellPadding(), this);
     m_spacing = spin("SpinSpacing", 100, format.cellSpacing(), this);
@@ -95,9 +97,11 @@ void TablePropertiesDialog::apply(QTextTable *table) const
             f.setBorder(m_cellBorder->value());
             f.setBorderBrush(m_cellBorderColour->colour());
             f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            TableEditing::setOwnBorder(f, m_cellBorder->value(), m_cellBorderColour->colour());
             cell.setFormat(f);
         }
     }
+    TableEditing::fitOuterBorder(table);
     cursor.endEditBlock();
 }
 
