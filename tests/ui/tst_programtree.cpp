@@ -4,6 +4,7 @@
 #include "model/gbk.h"
 #include "project/programcommands.h"
 #include "ui/app/commandtable.h"
+#include "ui/app/statuspanels.h"
 #include "ui/content/tform3.h"
 #include "ui/project/programnavigator.h"
 #include "ui/project/programtree.h"
@@ -237,12 +238,14 @@ void TestProgramTree::zoneNodeShowsItsEditor_data()
     QTest::addColumn<QString>("zone");
     QTest::addColumn<int>("editor");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file"); // the end of status panel 6, the zone's content file
     QTest::newRow("text") << QStringLiteral("节目1") << QStringLiteral("分区1 ") << int(PropertyWindow::TextEditor)
-                          << QStringLiteral("节目1分区1 ");
+                          << QStringLiteral("节目1分区1 ") << QStringLiteral("/Project0-0-1.txt");
     QTest::newRow("clock") << QStringLiteral("节目1") << QStringLiteral("分区2*") << int(PropertyWindow::ClockEditor)
-                           << QStringLiteral("节目1分区2*");
+                           << QStringLiteral("节目1分区2*") << QString();
     QTest::newRow("picture") << QStringLiteral("节目3") << QStringLiteral("分区3*")
-                             << int(PropertyWindow::RichTextLauncher) << QStringLiteral("节目3分区3*");
+                             << int(PropertyWindow::RichTextLauncher) << QStringLiteral("节目3分区3*")
+                             << QStringLiteral("/Program3.zvf");
 }
 
 void TestProgramTree::zoneNodeShowsItsEditor()
@@ -251,6 +254,7 @@ void TestProgramTree::zoneNodeShowsItsEditor()
     QFETCH(QString, zone);
     QFETCH(int, editor);
     QFETCH(QString, title);
+    QFETCH(QString, file);
     WindowFixture f;
     clickNode(f.window(), node(f.window(), program));
     QVERIFY(f.window().properties()->schedulePanelShown());
@@ -277,6 +281,8 @@ void TestProgramTree::zoneNodeShowsItsEditor()
     auto *kind = f.window().findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(z.ZoneType));
     QVERIFY(kind->isChecked());
     QVERIFY(kind->isEnabled());
+    const QString shownFile = f.window().statusPanels()->panel(PanelFile)->text();
+    QVERIFY2(file.isEmpty() ? shownFile.isEmpty() : shownFile.endsWith(file), qPrintable(shownFile));
     QCOMPARE(f.window().findChild<QSpinBox *>(QStringLiteral("E_W"))->value(), z.Width);
     QCOMPARE(f.window().findChild<QSpinBox *>(QStringLiteral("e_y"))->value(), z.Y);
     QCOMPARE(f.ws().UiReady, 200);

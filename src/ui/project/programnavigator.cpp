@@ -320,8 +320,13 @@ void ProgramNavigator::showZoneNode(QTreeWidgetItem *node)
         properties->textPanel()->Open();
     else if (zone.ZoneType == PictureZone && m_parts.openPictureZone)
         m_parts.openPictureZone();
-    else
+    else {
+        // A clock has no content file; the panel would name the last zone's.
+        ws.StatusPanels[PanelFile].clear();
+        if (m_parts.statusChanged)
+            m_parts.statusChanged();
         renderZone(n, z);
+    }
 }
 
 void ProgramNavigator::OBJECT_TREEMouseDown(bool fromTree)
