@@ -1,4 +1,3 @@
-#include "content/textfaces.h"
 #include "link/addressselectors.h"
 #include "link/frames.h"
 #include "link/programstream.h"
@@ -8,7 +7,6 @@
 #include "sign/signplayer.h"
 #include "sign/usbreader.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -119,16 +117,3 @@ void BM_SignReadUsb(benchmark::State &state)
 BENCHMARK(BM_SignReadUsb)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Fonts need the GUI application, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    TextFaces::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

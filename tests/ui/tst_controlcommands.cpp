@@ -48,6 +48,33 @@ QByteArray serialKey(const QString &home, const char16_t *key)
     return ini.value(toGbk(u"显示屏串口"), toGbk(QStringView(key)), QByteArray());
 }
 
+// "查找显示屏" over the listed ports: the search window's label and progress
+// when it closes.
+struct SearchSeen
+{
+    QString label;
+    int progress = -1;
+};
+
+SearchSeen searchOver(WindowFixture &f, const QStringList &listed)
+{
+    QComboBox *ports = f.window().statusPanels()->portSelector();
+    ports->clear();
+    ports->addItems(listed);
+    SearchSeen seen;
+    f.prompts().modal = [&](QDialog &dialog) {
+        if (auto *search = qobject_cast<TF_com *>(&dialog)) {
+            search->show();
+            seen.label = search->label()->text();
+            seen.progress = search->progressBar()->value();
+            search->close();
+        }
+        return int(QDialog::Rejected);
+    };
+    f.window().commands()->toolFind->trigger();
+    return seen;
+}
+
 } // namespace
 
 class TestControlCommands : public QObject
@@ -246,24 +273,10 @@ private slots:
         QTemporaryDir dir;
         WindowFixture f;
         f.ws().display().CardModel = toGbk(u"B类卡");
-        QComboBox *ports = f.window().statusPanels()->portSelector();
-        ports->clear();
-        ports->addItems({dir.filePath(QStringLiteral("gone-1")), sign.link(), dir.filePath(QStringLiteral("gone-3"))});
-        QString label;
-        int progress = -1;
-        f.prompts().modal = [&](QDialog &dialog) {
-            auto *search = qobject_cast<TF_com *>(&dialog);
-            if (!search)
-                return int(QDialog::Rejected);
-            search->show();
-            label = search->label()->text();
-            progress = search->progressBar()->value();
-            search->close();
-            return int(QDialog::Rejected);
-        };
-        f.window().commands()->toolFind->trigger();
-        QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.link());
-        QCOMPARE(progress, 100);
+        const SearchSeen seen = searchOver(
+            f, {dir.filePath(QStringLiteral("gone-1")), sign.link(), dir.filePath(QStringLiteral("gone-3"))});
+        QCOMPARE(seen.label, QStringLiteral("已经找到显示屏在") + sign.link());
+        QCOMPARE(seen.progress, 100);
         QCOMPARE(fromGbk(f.ws().display().SerialPort), sign.link());
     }
 
@@ -280,22 +293,11 @@ private slots:
         d.LinkType = 0;
         d.NetworkHost = "127.0.0.1";
         d.NetworkPort = sign.port().mid(sign.port().lastIndexOf(':') + 1).toInt();
-        QComboBox *ports = f.window().statusPanels()->portSelector();
-        ports->clear();
-        ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
-        QString label;
-        f.prompts().modal = [&](QDialog &dialog) {
-            if (auto *search = qobject_cast<TF_com *>(&dialog)) {
-                search->show();
-                label = search->label()->text();
-                search->close();
-            }
-            return int(QDialog::Rejected);
-        };
-        f.window().commands()->toolFind->trigger();
-        QCOMPARE(label, QStringLiteral("已经找到显示屏在") + sign.port());
+        const SearchSeen seen =
+            searchOver(f, {dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
+        QCOMPARE(seen.label, QStringLiteral("已经找到显示屏在") + sign.port());
         QCOMPARE(d.LinkType, 1);
-        QCOMPARE(ports->currentText(), sign.port());
+        QCOMPARE(f.window().statusPanels()->portSelector()->currentText(), sign.port());
         QCOMPARE(f.window().statusPanels()->panel(3)->text(), QStringLiteral("TCP通讯"));
         f.window().commands()->menuPause->trigger();
         QTRY_VERIFY(sign.log().contains("\"frame\":\"pause\""));
@@ -307,20 +309,9 @@ private slots:
         QTemporaryDir dir;
         WindowFixture f;
         f.ws().display().CardModel = toGbk(u"C类卡");
-        QComboBox *ports = f.window().statusPanels()->portSelector();
-        ports->clear();
-        ports->addItems({dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
-        QString label;
-        f.prompts().modal = [&](QDialog &dialog) {
-            if (auto *search = qobject_cast<TF_com *>(&dialog)) {
-                search->show();
-                label = search->label()->text();
-                search->close();
-            }
-            return int(QDialog::Rejected);
-        };
-        f.window().commands()->toolFind->trigger();
-        QCOMPARE(label, QStringLiteral("没有找到显示屏,请检查硬件和通讯线。"));
+        const SearchSeen seen =
+            searchOver(f, {dir.filePath(QStringLiteral("gone-1")), dir.filePath(QStringLiteral("gone-2"))});
+        QCOMPARE(seen.label, QStringLiteral("没有找到显示屏,请检查硬件和通讯线。"));
         QCOMPARE(fromGbk(f.ws().display().SerialPort), dir.filePath(QStringLiteral("gone-2")));
     }
 

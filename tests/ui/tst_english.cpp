@@ -1,3 +1,4 @@
+#include "showntexts.h"
 #include "uifixture.h"
 
 #include "content/textfaces.h"
@@ -42,44 +43,6 @@ using namespace lumetra;
 using namespace lumetra::test;
 
 namespace {
-
-// Every caption a window shows: title, labels, buttons, group and dock
-// titles, tabs, list entries, tree nodes, menus and their items, tips.
-QStringList shownTexts(QWidget *top)
-{
-    QStringList texts{top->windowTitle()};
-    for (QLabel *label : top->findChildren<QLabel *>())
-        if (label->isVisible())
-            texts << label->text() << label->toolTip();
-    for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
-        if (button->isVisible())
-            texts << button->text() << button->toolTip();
-    for (QGroupBox *group : top->findChildren<QGroupBox *>())
-        if (group->isVisible())
-            texts << group->title();
-    for (QDockWidget *dock : top->findChildren<QDockWidget *>())
-        texts << dock->windowTitle();
-    for (QTabWidget *tabs : top->findChildren<QTabWidget *>())
-        for (int i = 0; i < tabs->count(); ++i)
-            texts << tabs->tabText(i);
-    for (QComboBox *list : top->findChildren<QComboBox *>()) {
-        if (!list->isVisible())
-            continue;
-        texts << list->toolTip();
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->itemText(i);
-    }
-    for (QTreeWidget *tree : top->findChildren<QTreeWidget *>())
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-    QList<QAction *> actions = top->actions();
-    for (QMenu *menu : top->findChildren<QMenu *>())
-        actions << menu->menuAction() << menu->actions();
-    for (QAction *action : std::as_const(actions))
-        texts << action->text() << action->toolTip();
-    texts.removeAll(QString());
-    return texts;
-}
 
 // The captions that hold a Han character, less the language item, which
 // reads the same in both languages.

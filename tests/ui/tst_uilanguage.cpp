@@ -1,3 +1,4 @@
+#include "showntexts.h"
 #include "uifixture.h"
 
 #include "model/uilanguage.h"
@@ -24,39 +25,6 @@ using namespace lumetra;
 using namespace lumetra::test;
 
 namespace {
-
-// The captions a window shows: its title, labels, buttons, group titles,
-// list items and the cells and headers of its tables.
-QStringList shownTexts(QWidget *top)
-{
-    QStringList texts{top->windowTitle()};
-    for (QLabel *label : top->findChildren<QLabel *>())
-        if (label->isVisible())
-            texts << label->text();
-    for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
-        if (button->isVisible())
-            texts << button->text();
-    for (QGroupBox *group : top->findChildren<QGroupBox *>())
-        if (group->isVisible())
-            texts << group->title();
-    for (QComboBox *list : top->findChildren<QComboBox *>())
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->itemText(i);
-    for (QAbstractItemView *view : top->findChildren<QAbstractItemView *>()) {
-        const QAbstractItemModel *model = view->model();
-        if (!model || !view->isVisible())
-            continue;
-        for (int r = 0; r < model->rowCount(); ++r) {
-            texts << model->headerData(r, Qt::Vertical).toString();
-            for (int c = 0; c < model->columnCount(); ++c)
-                texts << model->data(model->index(r, c)).toString();
-        }
-        for (int c = 0; c < model->columnCount(); ++c)
-            texts << model->headerData(c, Qt::Horizontal).toString();
-    }
-    texts.removeAll(QString());
-    return texts;
-}
 
 QStringList englishWords(const QStringList &texts)
 {
