@@ -11,6 +11,7 @@ namespace lumetra {
 class ControllerPort;
 class UserPrompts;
 class Workspace;
+struct CommandOutcome;
 
 // What the control dialogs share with the window: the display, the port the
 // commands go through, the fixed default project file, the message boxes and
@@ -29,6 +30,8 @@ struct ControlContext
         if (commandDone)
             commandDone(command);
     }
+    // An answered command as done; otherwise its message, if it has one, in a box over parent.
+    void report(QWidget *parent, const CommandOutcome &outcome, const QString &command) const;
 };
 
 } // namespace lumetra

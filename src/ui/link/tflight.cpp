@@ -108,10 +108,7 @@ void TFLight::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendLight(m_context.port->link(), *m_context.workspace, shownValues());
     m_ui->Button1->setEnabled(true);
-    if (outcome.Answered)
-        m_context.done(tr("亮度调节"));
-    else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message, outcome.Detail);
+    m_context.report(this, outcome, tr("亮度调节"));
 }
 
 void TFLight::changeEvent(QEvent *event)

@@ -34,10 +34,7 @@ void TF_LSBK::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::Sendlsbk(m_context.port->link(), *m_context.workspace, m_ui->CheckBox1->isChecked());
     m_ui->Button1->setEnabled(true);
-    if (outcome.Answered)
-        m_context.done(tr("流水边框"));
-    else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message, outcome.Detail);
+    m_context.report(this, outcome, tr("流水边框"));
 }
 
 void TF_LSBK::changeEvent(QEvent *event)

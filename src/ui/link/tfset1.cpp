@@ -214,10 +214,7 @@ void TF_SET1::BitBtn2Click()
     m_modified = 0;
     const CommandOutcome outcome = HardwareLink::SendDispScreenSet(m_context.port->link(), *m_context.workspace);
     m_ui->BitBtn2->setEnabled(true);
-    if (outcome.Answered)
-        m_context.done(tr("发送到控制卡"));
-    else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message, outcome.Detail);
+    m_context.report(this, outcome, tr("发送到控制卡"));
 }
 
 void TF_SET1::BitBtn5Click()

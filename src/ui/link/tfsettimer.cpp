@@ -107,10 +107,7 @@ void TFSETTIMER::Button1Click()
     const CommandOutcome outcome =
         DisplayControl::SendTimer(m_context.port->link(), *m_context.workspace, m_clock(), pickedTimes());
     m_ui->Button1->setEnabled(true);
-    if (outcome.Answered)
-        m_context.done(tr("开关机及校准时间"));
-    else if (!outcome.Message.isEmpty())
-        m_context.prompts().information(this, outcome.Message, outcome.Detail);
+    m_context.report(this, outcome, tr("开关机及校准时间"));
 }
 
 void TFSETTIMER::changeEvent(QEvent *event)
