@@ -70,6 +70,8 @@ void SendCommands::selectFirstProgram()
     m_parts.navigator->find_jiemu();
     // As a click on the node: program 1's schedule panel replaces the zone
     // panel, whose header and boxes would still name the zone selected before.
+    // Run again after a send, which leaves the selection on the last zone it
+    // rendered.
     m_parts.navigator->OBJECT_TREEMouseDown(true);
 }
 
@@ -105,7 +107,7 @@ void SendCommands::TBXItem7Click()
             return;
     } catch (const Error &e) {
         prompts.information(window, e.text().isEmpty() ? sendFailedMessage() : e.text());
-        showSelectedProgram();
+        selectFirstProgram();
         return;
     }
     sendThrough(*m_port);
@@ -137,16 +139,9 @@ void SendCommands::sendThrough(ControllerPort &port)
         if (m_progress->isVisible())
             m_progress->close();
         ENBUTTON();
-        showSelectedProgram();
+        selectFirstProgram();
         throw;
     }
-    showSelectedProgram();
-}
-
-void SendCommands::showSelectedProgram()
-{
-    // The send leaves the selection on the last zone it rendered while the
-    // tree and the panels show program 1: edits would land in another zone.
     selectFirstProgram();
 }
 

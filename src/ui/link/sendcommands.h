@@ -78,7 +78,6 @@ public:
 
 private:
     void selectFirstProgram();
-    void showSelectedProgram();
     void sendThrough(ControllerPort &port);
     void transdata(ControllerPort &port); // through that port (the card's or the preview's)
 
