@@ -29,6 +29,10 @@ QString SignPreview::outDir() const
 
 bool SignPreview::start(QString &error)
 {
+    // A sign closed or killed a moment ago may not have been noticed yet:
+    // looking now lets a dead one be started anew instead of sent to.
+    if (m_process.state() == QProcess::Running)
+        m_process.waitForFinished(0);
     if (isRunning())
         return true;
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lumetra-sign"));
